@@ -1,0 +1,11 @@
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace asm88 {
+
+// End phase, first step: the labels table (or the unknown labels in fast
+// mode) and every forward reference still waiting, each counted as an error.
+void ReportLabels(RunState& run);
+
+}  // namespace asm88

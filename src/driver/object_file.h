@@ -1,0 +1,11 @@
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace asm88 {
+
+// End phase, last step: PATHNAME.COM from the start offset to the highest
+// location, the summary lines, and the close of the dump file.
+void WriteObjectAndSummary(RunState& run);
+
+}  // namespace asm88

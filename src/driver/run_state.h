@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "assembly/line_assembly_service.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+
+namespace asm88 {
+
+// Table sizes. Tables are indexed from 1, as the listing and the reports count.
+constexpr int LabelTableSize = 1200;
+constexpr int PendingTableSize = 1000;
+constexpr int SourceTextSize = 10000;
+constexpr int StatementTextSize = 80;
+constexpr int LinePendingMax = 10;
+constexpr int ObjectCodeSize = 0x5010;      // indices 0 to 500Fh
+constexpr std::uint16_t ObjectCodeLimit = 0x5000;  // a line must start below it
+constexpr int PathNameMax = 255;
+constexpr std::uint8_t CR = 0x0D;
+constexpr std::uint8_t LF = 0x0A;
+constexpr std::uint8_t EndOfFileMark = 0x1A;
+constexpr std::int16_t None = -1;
+
+using LabelName8 = std::array<char, 8>;
+using StatementBuffer = std::array<char, StatementTextSize + 1>;  // positions 1 to 80
+
+struct LabelEntry {
+  LabelName8 Name{};
+  std::int16_t Left = None;
+  std::int16_t Right = None;
+  bool Defined = false;
+  std::uint16_t Value = 0;
+  std::int16_t FirstPending = None;
+};
+
+struct PendingEntry {
+  bool InUse = false;
+  std::int16_t Next = None;
+  std::uint16_t Location = 0;
+  std::uint16_t EndLocation = 0;
+  std::uint16_t Line = 0;
+  std::uint16_t TextPosition = 0;
+  // The label of the line's own label field, which a "=" statement gives its value to.
+  std::int16_t LineLabel = None;
+};
+
+enum ScannerState : std::int16_t {
+  LineStart,
+  InLabel,
+  AfterLabel,
+  InComment,
+  InStatement,
+  AfterPercent,
+  AfterSelector,
+  InOperandLabel,
+  EndOfLine,
+  FormatError,
+};
+constexpr int ScannerStateCount = 10;
+constexpr int NonFinalStateCount = 8;
+
+enum CharacterClass : std::int16_t {
+  NameChar,
+  Blank,
+  Semicolon,
+  CarriageReturn,
+  Percent,
+  AngleBracket,
+  OtherChar,
+};
+constexpr int CharacterClassCount = 7;
+
+// The scanner state and per-line state of the pass.
+struct AssemblyPass {
+  std::array<std::array<std::int16_t, CharacterClassCount>, NonFinalStateCount> TransitionTable{};
+  std::int16_t PrevState = LineStart;
+  std::int16_t State = LineStart;
+  std::int16_t CharClass = OtherChar;
+  std::uint8_t CurrentChar = 0;
+  bool DefinesPendingLabel = false;
+  bool InQuotes = false;
+  bool InStateCall = true;
+  std::int16_t CharsInState = 0;
+  LabelName8 LabelName{};
+  LabelName8 OperandLabel{};
+  std::int16_t LabelIndex = None;
+  std::int16_t LinePendingCount = 0;
+  std::array<std::int16_t, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
+  std::uint16_t EquateValue = 0;
+  std::uint16_t StatementLength = 0;
+  StatementBuffer StatementText{};
+  std::int16_t ColumnCount = 0;
+  std::int16_t ByteSelector = 0;
+  bool EndOfSource = false;
+
+  // Faults of the line that make its statement void, reported at its end.
+  bool StatementTooLong = false;
+  bool TooManyReferences = false;
+  bool SourceTextFull = false;
+};
+
+// The outside world of one run.
+struct Platform {
+  Console& Screen;
+  Keyboard& Keys;
+  Clock& Time;
+  LineAssemblyService& Service;
+};
+
+// Everything one run of the assembler keeps, from start-up to exit.
+struct RunState {
+  explicit RunState(Platform platform) : Io(platform) {}
+
+  Platform Io;
+
+  std::array<std::uint8_t, ObjectCodeSize> ObjectCode{};
+  std::uint16_t ObjectCodePointer = 0x0100;
+  std::uint16_t HighestPointer = 0;
+  std::uint16_t StartOffset = 0xFFFF;
+  std::array<char, SourceTextSize + 1> SourceText{};  // positions 1 to 10000
+  std::uint16_t SourceTextStart = 1;
+  std::uint16_t SourceTextNext = 1;
+  std::uint16_t LineNumber = 0;
+  std::uint16_t ErrorCount = 0;
+  std::int16_t NextLabelIndex = 1;
+  std::array<LabelEntry, LabelTableSize + 1> LabelTable{};      // entries 1 to 1200
+  std::array<PendingEntry, PendingTableSize + 1> PendingTable{};  // entries 1 to 1000
+  std::string PathName;
+  bool OutputMode = false;
+  bool FastMode = false;
+
+  std::unique_ptr<InputFile> SourceFile;
+  std::unique_ptr<OutputFile> DumpFile;
+
+  AssemblyPass Pass;
+};
+
+}  // namespace asm88

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace asm88::encoder {
+
+// Error codes, first found wins in this order.
+enum : std::uint8_t {
+  NoError = 0,
+  UnknownInstruction = 1,
+  InvalidOperandFormat = 2,
+  OperandsCannotBeMatched = 3,
+  BranchOutOfRange = 4,
+};
+
+// Warning codes: the bytes are valid, the operand size was assumed.
+enum : std::uint8_t {
+  NoWarning = 0,
+  ByteAssumed = 1,
+  WordAssumed = 2,
+};
+
+struct LineResult {
+  std::uint8_t ErrorCode = NoError;
+  std::uint8_t WarningCode = NoWarning;
+  std::uint16_t ByteCount = 0;
+};
+
+// Encodes one 8088 instruction statement (upper case, trimmed, at most 80
+// characters) whose first byte will stand at `location`. The bytes go to
+// objectCode[index], objectCode[index + 1], ...; nothing is ever written at or
+// beyond objectCode.size(). With an error and no warning ByteCount is 0.
+LineResult AssembleLine(std::string_view statement, std::uint16_t location,
+                        std::span<std::uint8_t> objectCode, std::size_t index);
+
+}  // namespace asm88::encoder

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace asm88 {
+
+// A failed file operation: which file, what was being done, the OS error number.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string path, std::string operation, int errorNumber);
+  std::string Path;
+  std::string Operation;  // "open", "read", "create", "write", "close"
+  int ErrorNumber;
+};
+
+// A source file read one byte at a time.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  bool AtEnd();
+  std::uint8_t ReadByte();  // only when not AtEnd()
+
+ private:
+  void Fill();
+  std::string Path;
+  int Descriptor = -1;
+  std::vector<std::uint8_t> Buffer;
+  std::size_t Position = 0;
+  std::size_t Length = 0;
+  bool Exhausted = false;
+};
+
+// A file created (or replaced) and written byte by byte.
+class OutputFile {
+ public:
+  explicit OutputFile(const std::string& path);
+  ~OutputFile();  // closes quietly if still open
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  void WriteByte(std::uint8_t byte);
+  void Write(std::string_view bytes);
+  void Flush();
+  void Close();
+  const std::string& Name() const { return Path; }
+
+ private:
+  std::string Path;
+  int Descriptor = -1;
+  std::vector<std::uint8_t> Buffer;
+};
+
+}  // namespace asm88

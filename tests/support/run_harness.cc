@@ -1,0 +1,81 @@
+#include "support/run_harness.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "driver/driver.h"
+
+namespace asm88::testing {
+
+ScratchDir::ScratchDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "asm88-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  Dir = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Dir, ignored);
+}
+
+void ScratchDir::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(Dir / name, std::ios::binary);
+  out << bytes;
+}
+
+std::string ScratchDir::Read(const std::string& name) const {
+  std::ifstream in(Dir / name, std::ios::binary);
+  if (!in) return "<missing " + name + ">";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool ScratchDir::Exists(const std::string& name) const {
+  return std::filesystem::exists(Dir / name);
+}
+
+Harness::Harness(int rows) : Screen(rows) {}
+
+int Harness::Assemble(const std::string& source, const std::vector<std::string>& options,
+                      const std::string& name) {
+  Dir.Write(name + ".ASM", source);
+  std::vector<std::string> parameters = options;
+  parameters.push_back(Dir.File(name));
+  return RunWith(parameters);
+}
+
+int Harness::RunWith(const std::vector<std::string>& parameters) {
+  Run = std::make_unique<RunState>(MakePlatform());
+  ExitStatus = RunProgram(*Run, parameters);
+  return ExitStatus;
+}
+
+std::vector<std::uint8_t> Harness::Object(const std::string& name) const {
+  std::string bytes = Dir.Read(name + ".COM");
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> Harness::ScreenLines() const {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= Screen.Rows(); ++row) {
+    std::string text = Screen.RowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(text);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::size_t first = 0;
+  while (first < rows.size() && rows[first].empty()) ++first;
+  return std::vector<std::string>(rows.begin() + static_cast<long>(first), rows.end());
+}
+
+std::string Harness::ScreenText() const {
+  std::string text;
+  for (const std::string& row : ScreenLines()) text += row + "\n";
+  return text;
+}
+
+}  // namespace asm88::testing

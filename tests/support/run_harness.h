@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assembly/line_assembly_service.h"
+#include "driver/run_state.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace asm88::testing {
+
+// A scratch folder of its own for each test, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::filesystem::path& Path() const { return Dir; }
+  std::string File(const std::string& name) const { return (Dir / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::filesystem::path Dir;
+};
+
+// Everything a whole run needs, in one process: a screen that can be read, a
+// fixed clock (14:03:09 on 5/3/1989 unless set), no keyboard unless given, the
+// real encoder unless another service is given.
+struct Harness {
+  explicit Harness(int rows = 25);
+
+  Console Screen;
+  NoKeyboard NoKeys;
+  Keyboard* Keys = &NoKeys;
+  FixedClock Time{LocalTime{14, 3, 9, 5, 3, 1989}};
+  EncoderService Encoder;
+  LineAssemblyService* Service = &Encoder;
+  ScratchDir Dir;
+  std::unique_ptr<RunState> Run;
+  int ExitStatus = -1;
+
+  Platform MakePlatform() { return Platform{Screen, *Keys, Time, *Service}; }
+
+  // Writes NAME.ASM with `source` and runs `asm88 options... NAME` (the path
+  // inside the scratch folder). Keeps the run state for inspection.
+  int Assemble(const std::string& source, const std::vector<std::string>& options = {},
+               const std::string& name = "TEST");
+  // Runs with the parameters exactly as given (no file written).
+  int RunWith(const std::vector<std::string>& parameters);
+
+  std::string PathOf(const std::string& name) const { return Dir.File(name); }
+  std::string Dump(const std::string& name = "TEST") const { return Dir.Read(name + ".DMP"); }
+  std::vector<std::uint8_t> Object(const std::string& name = "TEST") const;
+  // The screen rows, trailing blanks dropped, from the first to the last non-empty row.
+  std::vector<std::string> ScreenLines() const;
+  std::string ScreenText() const;  // the same joined with "\n"
+};
+
+}  // namespace asm88::testing
