@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "driver/run_state.h"
+#include "platform/run_stop.h"
 
 namespace asm88 {
 
