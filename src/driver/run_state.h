@@ -46,6 +46,8 @@ struct PendingEntry {
   std::uint16_t EndLocation = 0;
   std::uint16_t Line = 0;
   std::uint16_t TextPosition = 0;
+  // The label whose chain holds this entry.
+  std::int16_t ChainLabel = None;
   // The label of the line's own label field, which a "=" statement gives its value to.
   std::int16_t LineLabel = None;
 };
@@ -99,6 +101,13 @@ struct AssemblyPass {
   std::int16_t ByteSelector = 0;
   bool EndOfSource = false;
 
+  // The label field named a label the table did not hold yet.
+  bool LabelIsNew = false;
+  // The last byte read was a real CR, so a LF right after it belongs to the same line end.
+  bool LastByteWasCR = false;
+  bool HasHeldByte = false;
+  std::uint8_t HeldByte = 0;
+
   // Faults of the line that make its statement void, reported at its end.
   bool StatementTooLong = false;
   bool TooManyReferences = false;
@@ -139,6 +148,10 @@ struct RunState {
   std::unique_ptr<OutputFile> DumpFile;
 
   AssemblyPass Pass;
+
+  // Room to keep the object code that follows a statement while it is assembled
+  // again, so that a longer encoding cannot overwrite its neighbours.
+  std::array<std::uint8_t, ObjectCodeSize> ReassemblyGuard{};
 };
 
 }  // namespace asm88

@@ -15,3 +15,11 @@ void RunAssemblyPass(RunState& run);
 [[noreturn]] void StopAtLimit(RunState& run, std::string_view message, bool endMessageRow);
 
 }  // namespace asm88
+
+namespace asm88 {
+
+// Kept text that no longer fits SourceText is lost; that only matters for a line
+// with forward references, whose text must be kept: such a line ends the run.
+void CheckSourceTextRoom(RunState& run);
+
+}  // namespace asm88

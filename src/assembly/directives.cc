@@ -1,0 +1,129 @@
+#include "assembly/directives.h"
+
+#include <algorithm>
+
+#include "assembly/expression.h"
+#include "assembly/statement.h"
+#include "console/listing.h"
+
+namespace asm88 {
+
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Every character but blanks from `from` to the end, evaluated.
+std::uint16_t GatherOperand(StatementCall& call, int from) {
+  std::uint16_t kept = 0;
+  for (int p = from; p <= call.Length; ++p) {
+    if (call.Text[p] == ' ') continue;
+    call.OperandBuffer[++kept] = call.Text[p];
+  }
+  return EvaluateExpression(call.OperandBuffer.data(), static_cast<std::uint16_t>(kept + 1));
+}
+
+void ReportDirectiveError(RunState& run, StatementCall& call, std::string_view message) {
+  if (!call.FirstAssembly) return;
+  Console& screen = run.Io.Screen;
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.HighIntensity();
+  screen.Write(message);
+  screen.WriteDecimal(call.LineNumber);
+  screen.Write(") ****");
+  screen.EndLine();
+  ++run.ErrorCount;
+  screen.NormalIntensity();
+}
+
+void Org(RunState& run, StatementCall& call) {
+  call.Location = GatherOperand(call, 5);
+  if (call.Location < run.StartOffset) run.StartOffset = call.Location;
+  if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
+}
+
+void DefineData(RunState& run, StatementCall& call) {
+  std::array<std::uint8_t, DataBytesSize> dataBytes{};
+  int byteCount = 0;
+  auto append = [&](std::uint8_t byte) {
+    if (byteCount < DataBytesSize) dataBytes[byteCount++] = byte;
+  };
+  bool word = Upper(call.Text[3]) == 'W';
+  int p = 4;
+  char current = ' ';
+  while (p <= call.Length && current != 'R') {
+    current = Upper(call.Text[p]);
+    if ((current >= '0' && current <= '9') || (current >= 'A' && current <= 'F')) {
+      // The item runs to the first blank, "," or R, whatever it holds.
+      std::uint16_t index = 1;
+      while (p <= call.Length && current != ',' && current != 'R' && current != ' ') {
+        current = Upper(call.Text[p]);
+        call.OperandBuffer[index] = current;
+        if (current != ' ' && current != ',' && current != 'R') ++index;
+        ++p;
+      }
+      --p;
+      std::uint16_t v = EvaluateExpression(call.OperandBuffer.data(), index);
+      append(static_cast<std::uint8_t>(v & 0xFF));
+      if (word) append(static_cast<std::uint8_t>(v >> 8));
+    } else if (current == '\'') {
+      ++p;
+      while (p <= call.Length && call.Text[p] != '\'') {
+        append(static_cast<std::uint8_t>(call.Text[p]));
+        if (word) append(' ');
+        ++p;
+      }
+      current = '\'';
+    }
+    ++p;
+  }
+  std::uint16_t repeatCount = current == 'R' ? GatherOperand(call, p) : 1;
+
+  // Only what fits the object code buffer is stored; the location still moves
+  // on by the whole amount (at most to FFFFh), which stops the run at its limit.
+  long total = static_cast<long>(byteCount) * repeatCount;
+  long end = std::min<long>(call.Location + total, 0xFFFF);
+  long storeEnd = std::min<long>(end, ObjectCodeSize);
+  for (long at = call.Location, i = 0; at < storeEnd; ++at, ++i) {
+    run.ObjectCode[static_cast<std::size_t>(at)] = dataBytes[static_cast<std::size_t>(i % byteCount)];
+  }
+  call.Location = static_cast<std::uint16_t>(end);
+}
+
+}  // namespace
+
+void AssembleDirective(RunState& run, StatementCall& call) {
+  char c2 = call.Length >= 2 ? Upper(call.Text[2]) : ' ';
+  char c3 = call.Length >= 3 ? Upper(call.Text[3]) : ' ';
+  if (c2 == 'O') {
+    if (call.Length >= 4 && c3 == 'R' && Upper(call.Text[4]) == 'G') {
+      Org(run, call);
+    } else {
+      ReportDirectiveError(run, call, "**** ORG EXPECTED  (LINE ");
+    }
+  } else if (call.Length >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
+    DefineData(run, call);
+  } else {
+    ReportDirectiveError(run, call, "**** DB OR DW EXPECTED  (LINE ");
+  }
+}
+
+void AssignEquate(RunState& run, StatementCall& call) {
+  AssemblyPass& pass = run.Pass;
+  pass.EquateValue = GatherOperand(call, 2);
+  if (pass.LabelIndex == None) {
+    if (call.FirstAssembly) ReportStatementError(run, "LABEL EXPECTED", call.LineNumber);
+    return;
+  }
+  LabelEntry& label = run.LabelTable[pass.LabelIndex];
+  if (!call.AllLabelsKnown) {
+    // A value built on a placeholder is no value: the label waits, like the
+    // labels it is made of, so that no statement takes a wrong one.
+    if (call.FirstAssembly && pass.LabelIsNew) label.Defined = false;
+    if (!label.Defined) return;
+  }
+  label.Value = pass.EquateValue;
+  label.Defined = true;
+}
+
+}  // namespace asm88

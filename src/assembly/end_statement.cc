@@ -1,0 +1,35 @@
+#include "assembly/end_statement.h"
+
+#include "assembly/statement.h"
+#include "console/listing.h"
+#include "labels/pending_table.h"
+#include "labels/reassembly.h"
+#include "scanner/character_scanner.h"
+
+namespace asm88 {
+
+void EndStatement(RunState& run) {
+  AssemblyPass& pass = run.Pass;
+  KeepSourceChar(run);
+  if (pass.TooManyReferences || pass.StatementTooLong) {
+    // The statement cannot be held as written; it takes no room and nothing waits for it.
+    ReportStatementError(run,
+                         pass.TooManyReferences ? "TOO MANY FORWARD REFERENCES"
+                                                : "STATEMENT TOO LONG",
+                         run.LineNumber);
+    DiscardLinePending(run);
+  } else if (pass.StatementLength > 0) {
+    AssembleStatement(run, pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer,
+                      run.LineNumber, true, pass.LinePendingCount == 0);
+    if (pass.StatementText[1] == '=' && pass.DefinesPendingLabel &&
+        run.LabelTable[pass.LabelIndex].Defined) {
+      ResolvePending(run);
+    }
+    for (int i = 1; i <= pass.LinePendingCount; ++i) {
+      run.PendingTable[pass.LinePendingRefs[i]].EndLocation = run.ObjectCodePointer;
+    }
+  }
+  ScrollLockPause(run);
+}
+
+}  // namespace asm88

@@ -1,0 +1,96 @@
+#include "labels/operand_label.h"
+
+#include "labels/label_table.h"
+#include "labels/pending_table.h"
+#include "scanner/assembly_pass.h"
+#include "scanner/character_scanner.h"
+
+namespace asm88 {
+
+void CollectOperandLabel(RunState& run) {
+  KeepSourceChar(run);
+  AssemblyPass& pass = run.Pass;
+  if (pass.InStateCall && pass.CharsInState < 9) {
+    pass.OperandLabel[pass.CharsInState - 1] = static_cast<char>(pass.CurrentChar);
+  }
+}
+
+void MarkForwardReference(RunState& run) {
+  Console& screen = run.Io.Screen;
+  int column = screen.CursorColumn();
+  int row = screen.CursorRow();
+  screen.MoveCursor(5, row);
+  screen.HighIntensity();
+  screen.WriteChar('*');
+  screen.LowIntensity();
+  screen.MoveCursor(column, row);
+}
+
+void ResolveOperandLabel(RunState& run) {
+  AssemblyPass& pass = run.Pass;
+  LabelLookup found = FindLabel(run, pass.OperandLabel);
+  std::uint16_t placeholder =
+      ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer);
+  bool present = found.Index < run.NextLabelIndex;
+  std::uint16_t value = placeholder;
+  if (present && run.LabelTable[found.Index].Defined) {
+    value = run.LabelTable[found.Index].Value;
+  } else if (pass.LinePendingCount >= LinePendingMax) {
+    // The line cannot remember this reference; its statement is refused at the line's end.
+    pass.TooManyReferences = true;
+    if (!present) {
+      AddLabel(run, pass.OperandLabel, false, 0, found.GoLeft, found.Parent);
+    }
+  } else {
+    if (!present) {
+      AddLabel(run, pass.OperandLabel, false, 0, found.GoLeft, found.Parent);
+    }
+    MarkForwardReference(run);
+    std::int16_t n = AllocatePending(run, None, run.ObjectCodePointer, 0, run.SourceTextStart);
+    ++pass.LinePendingCount;
+    pass.LinePendingRefs[pass.LinePendingCount] = n;
+    run.PendingTable[n].LineLabel = pass.LabelIndex;
+    ChainPending(run, found.Index, n);
+    CheckSourceTextRoom(run);
+  }
+  pass.OperandLabel.fill(' ');
+  if (!WriteHex(value, pass.StatementText.data(), pass.StatementLength, pass.ByteSelector)) {
+    pass.StatementTooLong = true;
+  }
+}
+
+bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, std::int16_t& selector,
+              std::uint16_t capacity) {
+  int digits = 4;
+  unsigned v = value;
+  if (selector == 1) {
+    digits = 2;
+    v = value & 0xFFu;
+  } else if (selector != 0) {
+    digits = 2;
+    v = value >> 8;
+  }
+  selector = 0;
+  if (length + digits > capacity) return false;
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+    unsigned d = (v >> shift) & 0xFu;
+    ++length;
+    text[length] = static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10);
+  }
+  return true;
+}
+
+std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location) {
+  char mnemonic[4] = {' ', ' ', ' ', ' '};
+  for (int i = 1; i <= 4 && i <= length; ++i) {
+    char c = text[i];
+    if (c == ' ' || c == '\t') break;
+    mnemonic[i - 1] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  std::string_view word(mnemonic, 4);
+  if (word == "LOOP") return location;
+  if (word[0] == 'J' && word != "JMP ") return location;
+  return Placeholder;
+}
+
+}  // namespace asm88

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "driver/run_state.h"
+
+namespace asm88 {
+
+constexpr std::uint16_t Placeholder = 0x8080;
+
+void CollectOperandLabel(RunState& run);
+void ResolveOperandLabel(RunState& run);
+
+// Appends the value as four hexadecimal digits, or as the two of its low
+// (selector 1) or high (selector 2) byte; the selector returns to 0. Gives
+// false, writing nothing, when the digits would pass the buffer's `capacity`.
+bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, std::int16_t& selector,
+              std::uint16_t capacity = StatementTextSize);
+
+// The value standing in for a label not yet defined: a conditional jump or a
+// loop branches to its own location (always in reach), anything else gets 8080h.
+std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location);
+
+// The high-intensity "*" in column 5 of the current row.
+void MarkForwardReference(RunState& run);
+
+}  // namespace asm88

@@ -1,0 +1,35 @@
+#include "scanner/source_reader.h"
+
+namespace asm88 {
+
+bool SourceAtEnd(RunState& run) {
+  return !run.Pass.HasHeldByte && run.SourceFile->AtEnd();
+}
+
+static std::uint8_t NextRawByte(RunState& run) {
+  AssemblyPass& pass = run.Pass;
+  if (pass.HasHeldByte) {
+    pass.HasHeldByte = false;
+    return pass.HeldByte;
+  }
+  return run.SourceFile->ReadByte();
+}
+
+std::uint8_t ReadSourceByte(RunState& run) {
+  std::uint8_t byte = NextRawByte(run);
+  run.Pass.LastByteWasCR = byte == CR;
+  return byte == LF ? CR : byte;
+}
+
+void SkipLineFeedAfterCR(RunState& run) {
+  AssemblyPass& pass = run.Pass;
+  if (!pass.LastByteWasCR || SourceAtEnd(run)) return;
+  pass.LastByteWasCR = false;
+  std::uint8_t byte = NextRawByte(run);
+  if (byte != LF) {
+    pass.HeldByte = byte;
+    pass.HasHeldByte = true;
+  }
+}
+
+}  // namespace asm88
