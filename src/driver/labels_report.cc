@@ -1,0 +1,121 @@
+#include "driver/labels_report.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/listing.h"
+
+namespace asm88 {
+
+namespace {
+
+constexpr int CellsPerRow = 4;
+
+// One past the last stored label, never past the table.
+int LabelsEnd(const RunState& run) {
+  return run.NextLabelIndex <= LabelTableSize ? run.NextLabelIndex : LabelTableSize + 1;
+}
+
+void WriteName(Console& screen, const LabelName8& name) {
+  screen.Write(std::string_view(name.data(), name.size()));
+}
+
+void ListLabelsUsed(RunState& run) {
+  Console& screen = run.Io.Screen;
+  screen.Write("LABELS USED:");
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write("-----------");
+  screen.EndLine();
+  CaptureScreenLine(run);
+  int cells = 0;
+  for (int n = 1; n < LabelsEnd(run); ++n) {
+    const LabelEntry& label = run.LabelTable[n];
+    WriteName(screen, label.Name);
+    screen.Write(" = ");
+    if (label.Defined) {
+      WriteHexWord(screen, label.Value);
+    } else {
+      screen.HighIntensity();
+      screen.Write("????");
+      screen.NormalIntensity();
+    }
+    if (++cells < CellsPerRow) {
+      screen.Write("     ");
+    } else {
+      screen.EndLine();
+      CaptureScreenLine(run);
+      ScrollLockPause(run);
+      cells = 0;
+    }
+  }
+  if (cells > 0) {
+    screen.EndLine();
+    CaptureScreenLine(run);
+  }
+  screen.EndLine();
+  CaptureScreenLine(run);
+}
+
+void ListUnknownLabels(RunState& run) {
+  Console& screen = run.Io.Screen;
+  for (int n = 1; n < LabelsEnd(run); ++n) {
+    const LabelEntry& label = run.LabelTable[n];
+    if (label.Defined) continue;
+    screen.HighIntensity();
+    screen.Write("**** UNKNOWN LABEL:  ");
+    screen.NormalIntensity();
+    WriteName(screen, label.Name);
+    screen.HighIntensity();
+    screen.Write(" ****");
+    screen.EndLine();
+    screen.NormalIntensity();
+    ScrollLockPause(run);
+  }
+}
+
+// The statement as written, up to its CR and never past column 78. Control
+// characters would move the cursor or ring, so they stand as blanks.
+void WriteKeptText(RunState& run, int position) {
+  Console& screen = run.Io.Screen;
+  for (int k = position; k >= 1 && k <= SourceTextSize; ++k) {
+    auto c = static_cast<std::uint8_t>(run.SourceText[k]);
+    if (c == CR || screen.CursorColumn() >= 79) break;
+    screen.WriteChar(c < 0x20 ? ' ' : c);
+  }
+}
+
+void ReportPendingReferences(RunState& run) {
+  Console& screen = run.Io.Screen;
+  screen.EndLine();
+  ScrollLockPause(run);
+  for (int n = 1; n <= PendingTableSize; ++n) {
+    const PendingEntry& entry = run.PendingTable[n];
+    if (!entry.InUse) continue;
+    screen.HighIntensity();
+    screen.Write("UNKNOWN LABEL USED IN LINE ");
+    screen.WriteDecimal(entry.Line);
+    screen.Write(" AT ");
+    if (run.ErrorCount < UINT16_MAX) ++run.ErrorCount;  // a count that wraps would read as none
+    WriteHexWord(screen, entry.Location);
+    screen.Write(":  ");
+    screen.NormalIntensity();
+    WriteKeptText(run, entry.TextPosition);
+    screen.EndLine();
+    CaptureScreenLine(run);
+    ScrollLockPause(run);
+  }
+}
+
+}  // namespace
+
+void ReportLabels(RunState& run) {
+  if (run.FastMode) {
+    ListUnknownLabels(run);
+  } else {
+    ListLabelsUsed(run);
+  }
+  ReportPendingReferences(run);
+}
+
+}  // namespace asm88

@@ -1,0 +1,129 @@
+#include "driver/object_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "console/listing.h"
+#include "driver/driver.h"
+#include "platform/run_stop.h"
+
+namespace asm88 {
+
+namespace {
+
+// The object file line names the file up to the first blank of the path name.
+void WriteObjectFileLine(RunState& run) {
+  Console& screen = run.Io.Screen;
+  std::string shown = UpperCasePath(run.PathName);
+  shown = shown.substr(0, shown.find(' '));
+  screen.Write(shown);
+  screen.Write(".COM");
+  screen.EndLine();
+  CaptureScreenLine(run);
+}
+
+// Only the buffer has bytes to give: a range the last line's ORG carried beyond
+// it is cut there, counted as an error and said so, rather than filled with
+// bytes no statement stored.
+void CutRangeToBuffer(RunState& run) {
+  if (run.HighestPointer <= ObjectCodeSize) return;
+  Console& screen = run.Io.Screen;
+  std::uint16_t end = run.StartOffset > ObjectCodeSize ? run.StartOffset
+                                                       : static_cast<std::uint16_t>(ObjectCodeSize);
+  unsigned long leftOut = static_cast<unsigned long>(run.HighestPointer - end);
+  run.HighestPointer = end;
+  if (leftOut == 0) return;
+  screen.HighIntensity();
+  screen.Write("**** OBJECT CODE ENDS AT ");
+  WriteHexWord(screen, static_cast<std::uint16_t>(ObjectCodeSize - 1));
+  screen.Write("H: IMAGE CUT, ");
+  screen.WriteDecimal(leftOut);
+  screen.Write(" BYTES LEFT OUT ****");
+  screen.EndLine();
+  screen.NormalIntensity();
+  CaptureScreenLine(run);
+  if (run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
+}
+
+// A file cut short by a failed write would look like a whole program: it goes,
+// unless it is no plain file of ours to remove (a device, say), and the user is
+// told which.
+[[noreturn]] void StopAfterFailedObjectWrite(RunState& run, const FileError& error,
+                                             const std::string& path) {
+  ShowRunTimeError(run, error);
+  std::error_code ignored;
+  bool removed = std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
+                 std::filesystem::remove(path, ignored);
+  Console& screen = run.Io.Screen;
+  screen.HighIntensity();
+  screen.Write("**** " + path + (removed ? " IS INCOMPLETE AND HAS BEEN REMOVED ****"
+                                         : " IS INCOMPLETE ****"));
+  screen.EndLine();
+  screen.NormalIntensity();
+  throw RunStop{RunTimeErrorStatus(error)};
+}
+
+void WriteObjectImage(RunState& run) {
+  std::string path = run.PathName + ".COM";
+  auto objectFile = std::make_unique<OutputFile>(path);
+  if (run.StartOffset == 0xFFFF) run.StartOffset = 0x0100;
+  if (run.HighestPointer < run.StartOffset) run.HighestPointer = run.StartOffset;
+  CutRangeToBuffer(run);
+  try {
+    for (int location = run.StartOffset; location < run.HighestPointer; ++location) {
+      objectFile->WriteByte(run.ObjectCode[location]);
+    }
+    objectFile->Close();
+  } catch (const FileError& error) {
+    objectFile.reset();
+    StopAfterFailedObjectWrite(run, error, path);
+  }
+}
+
+void WriteSummary(RunState& run) {
+  Console& screen = run.Io.Screen;
+  screen.Write("    START OFFSET:  ");
+  WriteHexWord(screen, run.StartOffset);
+  screen.Write(" H  ");
+  if (run.StartOffset != 0x0100) screen.Write("- CANNOT BE RUN AS A .COM FILE");
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write("          LENGTH:  ");
+  screen.WriteDecimal(static_cast<unsigned long>(run.HighestPointer - run.StartOffset));
+  screen.Write(" bytes");
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write("          ERRORS:  ");
+  screen.WriteDecimal(run.ErrorCount);
+  screen.EndLine();
+  CaptureScreenLine(run);
+}
+
+}  // namespace
+
+void WriteObjectAndSummary(RunState& run) {
+  Console& screen = run.Io.Screen;
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write("OBJECT CODE FILE:  ");
+  // Taken before the line ends, so the empty row above goes to the dump twice.
+  CaptureScreenLine(run);
+  WriteObjectFileLine(run);
+  WriteObjectImage(run);
+  WriteSummary(run);
+  if (run.OutputMode) {
+    screen.EndLine();
+    screen.Write("OUTPUT DUMP FILE:  ");
+    screen.Write(UpperCasePath(run.PathName));
+    screen.Write(".DMP");
+    screen.EndLine();
+    if (run.DumpFile) {
+      run.DumpFile->Close();
+      run.DumpFile.reset();
+    }
+  }
+}
+
+}  // namespace asm88
