@@ -1,0 +1,285 @@
+#include "driver/driver.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/test_folder.h"
+#include "platform/run_stop.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+// Stands in for the encoder and ends the run from inside the pass, as a break
+// or a failed read would.
+template <typename Stop>
+class StoppingService : public LineAssemblyService {
+ public:
+  explicit StoppingService(Stop stop) : Thrown(std::move(stop)) {}
+  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
+                                   std::uint16_t) override {
+    throw Thrown;
+  }
+
+ private:
+  Stop Thrown;
+};
+
+// Whole runs in one process, inside a folder of their own so that path names
+// are short and as typed.
+class DriverRun : public ::testing::Test {
+ protected:
+  DriverRun() : H(60), Folder(H.Dir.Path()) {}
+
+  std::string Row(int row) const {
+    std::string text = H.Screen.RowText(row);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
+
+  std::vector<std::string> Rows(int first, int last) const {
+    std::vector<std::string> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(Row(row));
+    return rows;
+  }
+
+  // All rows side by side, so that a message wrapped at column 80 reads whole.
+  std::string ScreenText() const {
+    std::string text;
+    for (int row = 1; row <= H.Screen.Rows(); ++row) text += H.Screen.RowText(row);
+    return text;
+  }
+
+  testing::Harness H;
+  testing::CurrentFolder Folder;
+};
+
+const std::vector<std::string> Banner{"", "   8088 ASSEMBLER  -  3/5/89  QLV",
+                                      "   ------------------------------", "", ""};
+
+TEST_F(DriverRun, WholeRunInListingModeShowsAndDumpsEveryPhase) {
+  H.Dir.Write("TEST.ASM", "; c\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0);
+  std::vector<std::string> expected = Banner;
+  expected.insert(expected.end(), {"ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
+                                   "",
+                                   "0100:               ; c",
+                                   "",
+                                   "LABELS USED:",
+                                   "-----------",
+                                   "",
+                                   "",
+                                   "",
+                                   "OBJECT CODE FILE:  TEST.COM",
+                                   "    START OFFSET:  0100 H",
+                                   "          LENGTH:  0 bytes",
+                                   "          ERRORS:  0",
+                                   "",
+                                   "OUTPUT DUMP FILE:  TEST.DMP",
+                                   ""});
+  EXPECT_EQ(Rows(1, 21), expected);
+  EXPECT_EQ(H.Screen.CursorRow(), 21);
+  EXPECT_EQ(H.Dump(),
+            "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n"
+            "\r\n"
+            "0100:               ; c\r\n"
+            "\r\n"
+            "LABELS USED:\r\n-----------\r\n\r\n"
+            "\r\n\r\n"
+            "OBJECT CODE FILE:  TEST.COM\r\n"
+            "    START OFFSET:  0100 H\r\n"
+            "          LENGTH:  0 bytes\r\n"
+            "          ERRORS:  0\r\n");
+  EXPECT_TRUE(H.Dir.Exists("TEST.COM"));
+  EXPECT_EQ(H.Run->DumpFile, nullptr);
+}
+
+TEST_F(DriverRun, FastModeLeavesOneEmptyRowAfterTheHeaderToo) {
+  H.Dir.Write("TEST.ASM", "; c\r\n");
+  EXPECT_EQ(H.RunWith({"TEST", "-F"}), 0);
+  EXPECT_TRUE(H.Run->FastMode);
+  EXPECT_EQ(Rows(6, 15), (std::vector<std::string>{"ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
+                                                   "",
+                                                   "0100:",
+                                                   "",
+                                                   "",
+                                                   "OBJECT CODE FILE:  TEST.COM",
+                                                   "    START OFFSET:  0100 H",
+                                                   "          LENGTH:  0 bytes",
+                                                   "          ERRORS:  0",
+                                                   ""}));
+  EXPECT_FALSE(H.Dir.Exists("TEST.DMP"));
+}
+
+TEST_F(DriverRun, OutputCancelsFast) {
+  H.Dir.Write("TEST.ASM", "");
+  EXPECT_EQ(H.RunWith({"-f", "-o"}), ENOENT);
+  EXPECT_TRUE(H.Run->OutputMode);
+  EXPECT_FALSE(H.Run->FastMode);
+  EXPECT_EQ(H.Run->PathName, "");
+  EXPECT_TRUE(H.Dir.Exists(".DMP"));
+}
+
+struct UsageCase {
+  const char* Name;
+  std::vector<std::string> Parameters;
+};
+
+class DriverUsage : public DriverRun, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(DriverUsage, WrongCountShowsAllSixLinesAndCreatesNothing) {
+  EXPECT_EQ(H.RunWith(GetParam().Parameters), 0);
+  std::vector<std::string> expected = Banner;
+  expected.insert(expected.end(),
+                  {"COMMAND LINE FORMAT IS:   [-O]  [-F]  PATHNAME", "",
+                   "You may not use the -O (Output) and -F (Fast) modes together.",
+                   "The file name (and/or path name) must be specified",
+                   "Do NOT specify the file suffix (.ASM) in the pathname.", "", ""});
+  EXPECT_EQ(Rows(1, 12), expected);
+  EXPECT_EQ(H.Screen.CursorRow(), 12);
+  EXPECT_EQ(H.Screen.CellAt(1, 6).Attr, Intensity::High);
+  EXPECT_EQ(H.Screen.CellAt(1, 8).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Screen.CurrentIntensity(), Intensity::Normal);
+  EXPECT_TRUE(std::filesystem::is_empty(H.Dir.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DriverUsage,
+                         ::testing::Values(UsageCase{"None", {}},
+                                           UsageCase{"Three", {"-O", "-F", "TEST"}},
+                                           UsageCase{"Four", {"A", "B", "C", "D"}}),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+struct HeaderCase {
+  const char* Name;
+  LocalTime Time;
+  std::string PathName;
+  std::string Header;
+};
+
+class DriverHeader : public DriverRun, public ::testing::WithParamInterface<HeaderCase> {};
+
+// The source is missing, so the run stops right after the header.
+TEST_P(DriverHeader, NumbersWithoutPaddingAndPathInUpperCase) {
+  const HeaderCase& c = GetParam();
+  H.Time = FixedClock(c.Time);
+  EXPECT_EQ(H.RunWith({c.PathName}), ENOENT);
+  EXPECT_EQ(Row(6), c.Header);
+  EXPECT_EQ(H.Screen.CellAt(1, 6).Attr, Intensity::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverHeader,
+    ::testing::Values(
+        HeaderCase{"SingleDigits", {9, 5, 7, 1, 1, 1990}, "TEST",
+                   "ASSEMBLY OF  \"TEST.ASM\"  AT 9:5:7  ON 1/1/1990"},
+        HeaderCase{"FortySevenCharacters", {14, 3, 9, 5, 3, 1989}, "TEST",
+                   "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989"},
+        HeaderCase{"MidnightAndTwoDigits", {0, 0, 0, 31, 12, 2026}, "sub.dir/My-prog_1",
+                   "ASSEMBLY OF  \"SUB.DIR/MY-PROG_1.ASM\"  AT 0:0:0  ON 31/12/2026"}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(DriverRun, LongPathWrapsAndOnlyTheWrappedEndIsDumped) {
+  std::string path(70, 'p');
+  EXPECT_EQ(H.RunWith({"-O", path}), ENOENT);
+  std::string header = "ASSEMBLY OF  \"" + std::string(70, 'P') + ".ASM\"  AT 14:3:9  ON 5/3/1989";
+  EXPECT_EQ(H.Screen.RowText(6), header.substr(0, 80));
+  EXPECT_EQ(Row(7), header.substr(80));
+  EXPECT_EQ(H.Dir.Read(path + ".DMP"), header.substr(80) + "\r\n");
+}
+
+TEST_F(DriverRun, PathNameIsCutTo255Characters) {
+  std::string path(300, 'q');
+  H.RunWith({path});
+  EXPECT_EQ(H.Run->PathName, path.substr(0, 255));
+}
+
+TEST_F(DriverRun, MissingSourceReportsTheFileAndKeepsTheHeaderInTheDump) {
+  EXPECT_EQ(H.RunWith({"TEST", "-O"}), ENOENT);
+  std::string report = "**** RUN-TIME ERROR 2: CANNOT OPEN TEST.ASM - No such file or directory ****";
+  EXPECT_EQ(Row(7), report);
+  EXPECT_EQ(H.Screen.CellAt(1, 7).Attr, Intensity::High);
+  EXPECT_EQ(H.Screen.CellAt(static_cast<int>(report.size()), 7).Attr, Intensity::High);
+  EXPECT_EQ(H.Screen.CurrentIntensity(), Intensity::Normal);
+  EXPECT_EQ(Row(8), "");
+  EXPECT_EQ(H.Screen.CursorRow(), 8);
+  EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n");
+  EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
+}
+
+TEST_F(DriverRun, DumpThatCannotBeCreatedStopsBeforeTheHeader) {
+  H.Dir.Write("TEST.ASM", "");
+  EXPECT_EQ(H.RunWith({"-O", "missing/TEST"}), ENOENT);
+  EXPECT_NE(ScreenText().find("**** RUN-TIME ERROR 2: CANNOT CREATE missing/TEST.DMP - "
+                              "No such file or directory ****"),
+            std::string::npos)
+      << ScreenText();
+  EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos);
+}
+
+TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {
+  StoppingService<RunStop> breaking(RunStop{255});
+  H.Service = &breaking;
+  H.Dir.Write("TEST.ASM", " NOP\r\n NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 255);
+  EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
+  EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
+  EXPECT_EQ(H.Run->DumpFile, nullptr);
+}
+
+TEST_F(DriverRun, LimitStopEndsWithZeroAndNoObjectFile) {
+  H.Dir.Write("TEST.ASM", " .ORG 5000\r\n NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0);
+  EXPECT_NE(ScreenText().find("##### OBJECT CODE POINTER IS TOO LARGE"), std::string::npos);
+  EXPECT_EQ(ScreenText().find("LABELS USED"), std::string::npos);
+  EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
+  EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
+}
+
+TEST_F(DriverRun, FailedReadInFastModeIsReportedBelowTheProgressRow) {
+  StoppingService<FileError> failing(FileError("TEST.ASM", "read", EIO));
+  H.Service = &failing;
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-F", "TEST"}), EIO);
+  EXPECT_EQ(Rows(8, 10), (std::vector<std::string>{
+                             "0100:",
+                             "**** RUN-TIME ERROR 5: CANNOT READ TEST.ASM - Input/output error ****",
+                             ""}));
+  EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
+}
+
+TEST_F(DriverRun, ErrorsInTheSourceLeaveTheStatusAtZero) {
+  H.Dir.Write("TEST.ASM", " NOSUCH\r\n NOP\r\n");
+  EXPECT_EQ(H.RunWith({"TEST"}), 0);
+  EXPECT_NE(ScreenText().find("          ERRORS:  1"), std::string::npos) << ScreenText();
+  EXPECT_TRUE(H.Dir.Exists("TEST.COM"));
+}
+
+TEST(DriverRunStatus, FailureWithoutAnErrorNumberIsStillAFailure) {
+  EXPECT_EQ(RunTimeErrorStatus(FileError("X", "write", ENOSPC)), ENOSPC);
+  EXPECT_EQ(RunTimeErrorStatus(FileError("X", "write", 0)), 1);
+}
+
+TEST(DriverResetAssemblyState, GivesStartValuesAndAZeroedImage) {
+  testing::Harness h;
+  RunState run(h.MakePlatform());
+  run.ErrorCount = 7;
+  run.NextLabelIndex = 40;
+  run.ObjectCodePointer = 0x1234;
+  run.SourceTextStart = 90;
+  run.SourceTextNext = 95;
+  run.ObjectCode.fill(0xCC);
+  for (PendingEntry& entry : run.PendingTable) entry.InUse = true;
+  ResetAssemblyState(run);
+  EXPECT_EQ(run.ErrorCount, 0);
+  EXPECT_EQ(run.NextLabelIndex, 1);
+  EXPECT_EQ(run.ObjectCodePointer, 0x0100);
+  EXPECT_EQ(run.SourceTextStart, 1);
+  EXPECT_EQ(run.SourceTextNext, 1);
+  for (int n = 1; n <= PendingTableSize; ++n) EXPECT_FALSE(run.PendingTable[n].InUse) << n;
+  for (int i = 0; i < ObjectCodeSize; ++i) ASSERT_EQ(run.ObjectCode[i], 0) << i;
+}
+
+}  // namespace
+}  // namespace asm88

@@ -1,0 +1,239 @@
+#include "driver/labels_report.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "labels/label_table.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+// Held down all the time with keys always waiting: every pause takes one key.
+class CountingKeyboard : public Keyboard {
+ public:
+  bool HoldOn() override { return true; }
+  bool KeyAvailable() override { return true; }
+  void TakeKey() override { ++Taken; }
+  int Taken = 0;
+};
+
+struct Label {
+  const char* Name;
+  bool Defined;
+  std::uint16_t Value;
+};
+
+struct Reference {
+  int Entry;  // PendingTable index
+  std::uint16_t Line;
+  std::uint16_t Location;
+  std::string Text;  // kept as written, CR added
+};
+
+// An end phase on a state filled by hand, as the pass would leave it.
+class DriverLabelsReport : public ::testing::Test {
+ protected:
+  DriverLabelsReport() : H(60) {
+    H.Keys = &Keys;
+    H.Run = std::make_unique<RunState>(H.MakePlatform());
+    H.Screen.ClearScreen();
+  }
+
+  RunState& Run() { return *H.Run; }
+
+  void AddLabels(const std::vector<Label>& labels) {
+    for (const Label& label : labels) {
+      LabelEntry& entry = Run().LabelTable[Run().NextLabelIndex++];
+      entry.Name = MakeName(label.Name);
+      entry.Defined = label.Defined;
+      entry.Value = label.Value;
+    }
+  }
+
+  void AddReferences(const std::vector<Reference>& references) {
+    for (const Reference& reference : references) {
+      PendingEntry& entry = Run().PendingTable[reference.Entry];
+      entry.InUse = true;
+      entry.Line = reference.Line;
+      entry.Location = reference.Location;
+      entry.TextPosition = Run().SourceTextNext;
+      std::string kept = reference.Text + "\r";
+      std::memcpy(&Run().SourceText[Run().SourceTextNext], kept.data(), kept.size());
+      Run().SourceTextNext = static_cast<std::uint16_t>(Run().SourceTextNext + kept.size());
+    }
+    Run().SourceTextStart = Run().SourceTextNext;
+  }
+
+  void StartDump() {
+    Run().OutputMode = true;
+    Run().DumpFile = std::make_unique<OutputFile>(H.PathOf("TEST.DMP"));
+  }
+
+  std::string FinishDump() {
+    Run().DumpFile->Close();
+    return H.Dump();
+  }
+
+  std::string Row(int row) {
+    std::string text = H.Screen.RowText(row);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
+
+  std::vector<std::string> Rows(int first, int last) {
+    std::vector<std::string> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(Row(row));
+    return rows;
+  }
+
+  CountingKeyboard Keys;
+  testing::Harness H;
+};
+
+TEST_F(DriverLabelsReport, NoLabelsGivesTheHeadAndOneEmptyRow) {
+  StartDump();
+  ReportLabels(Run());
+  EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"LABELS USED:", "-----------", "", ""}));
+  EXPECT_EQ(H.Screen.CursorRow(), 5);
+  EXPECT_EQ(H.Screen.CursorColumn(), 1);
+  EXPECT_EQ(Run().ErrorCount, 0);
+  EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n");
+}
+
+const char* const FullRow =
+    "AB       = 0100     START    = ????     LONGNAME = FFFF     X1       = 2F0A";
+
+TEST_F(DriverLabelsReport, FourLabelsFillOneRowAndNoMore) {
+  AddLabels({{"AB", true, 0x0100},
+             {"START", false, 0},
+             {"LONGNAME", true, 0xFFFF},
+             {"X1", true, 0x2F0A}});
+  StartDump();
+  ReportLabels(Run());
+  ASSERT_EQ(std::string(FullRow).size(), 75u);
+  EXPECT_EQ(Rows(3, 5), (std::vector<std::string>{FullRow, "", ""}));
+  EXPECT_EQ(H.Screen.CursorRow(), 6);
+  EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n" + std::string(FullRow) + "\r\n\r\n");
+}
+
+TEST_F(DriverLabelsReport, FifthLabelStartsAnotherRow) {
+  AddLabels({{"AB", true, 0x0100},
+             {"START", false, 0},
+             {"LONGNAME", true, 0xFFFF},
+             {"X1", true, 0x2F0A},
+             {"E", true, 0x000B}});
+  ReportLabels(Run());
+  EXPECT_EQ(Rows(3, 6), (std::vector<std::string>{FullRow, "E        = 000B", "", ""}));
+  EXPECT_EQ(H.Screen.CursorRow(), 7);
+}
+
+TEST_F(DriverLabelsReport, UnknownValueAloneIsInHighIntensity) {
+  AddLabels({{"AB", true, 0x0100}, {"START", false, 0}});
+  ReportLabels(Run());
+  // "AB       = 0100     START    = ????": the value of AB at 12, ???? at 32.
+  EXPECT_EQ(H.Screen.CellAt(12, 3).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Screen.CellAt(21, 3).Attr, Intensity::Normal);
+  for (int column = 32; column <= 35; ++column) {
+    EXPECT_EQ(H.Screen.CellAt(column, 3).Attr, Intensity::High) << column;
+  }
+  EXPECT_EQ(H.Screen.CurrentIntensity(), Intensity::Normal);
+  EXPECT_EQ(Run().ErrorCount, 0);  // the label is no error; its references are
+}
+
+TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
+  AddLabels({{"DATA", false, 0}, {"LATE", false, 0}});
+  Run().ErrorCount = 2;
+  // Line 10 took entry 1, freed by a reference resolved earlier; line 6 holds entry 3.
+  AddReferences({{3, 6, 0x0105, "MOV BX,%DATA"}, {1, 10, 0x0120, "JMP %LATE"},
+                 {4, 7, 0x0105, "ADD AX,%<DATA"}});
+  StartDump();
+  ReportLabels(Run());
+  EXPECT_EQ(Rows(5, 8), (std::vector<std::string>{"",
+                                                  "UNKNOWN LABEL USED IN LINE 10 AT 0120:  JMP %LATE",
+                                                  "UNKNOWN LABEL USED IN LINE 6 AT 0105:  MOV BX,%DATA",
+                                                  "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA"}));
+  EXPECT_EQ(H.Screen.CursorRow(), 9);
+  EXPECT_EQ(Run().ErrorCount, 5);
+  // The caption and the location are a message; the statement is not.
+  EXPECT_EQ(H.Screen.CellAt(1, 6).Attr, Intensity::High);
+  EXPECT_EQ(H.Screen.CellAt(38, 6).Attr, Intensity::High);
+  EXPECT_EQ(H.Screen.CellAt(41, 6).Attr, Intensity::Normal);
+  // Of the two empty rows before the references only the first is in the dump.
+  EXPECT_EQ(FinishDump(),
+            "LABELS USED:\r\n-----------\r\n"
+            "DATA     = ????     LATE     = ????\r\n"
+            "\r\n"
+            "UNKNOWN LABEL USED IN LINE 10 AT 0120:  JMP %LATE\r\n"
+            "UNKNOWN LABEL USED IN LINE 6 AT 0105:  MOV BX,%DATA\r\n"
+            "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA\r\n");
+}
+
+TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) {
+  std::string statement = "DB " + std::string(90, 'Z') + ",%FAR";
+  AddReferences({{1, 65535, 0xFFFF, statement}, {2, 3, 0x0100, "MOV\tAX,\x08%X\x0A"}});
+  StartDump();
+  ReportLabels(Run());
+  std::string prefix = "UNKNOWN LABEL USED IN LINE 65535 AT FFFF:  ";
+  std::string first = prefix + statement.substr(0, 78 - prefix.size());
+  ASSERT_EQ(first.size(), 78u);
+  EXPECT_EQ(Row(5), first);
+  EXPECT_EQ(Row(6), "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV AX, %X");
+  EXPECT_EQ(Row(7), "");
+  EXPECT_EQ(H.Screen.CursorRow(), 7);
+  EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n" + first + "\r\n" +
+                             "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV AX, %X\r\n");
+}
+
+TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {
+  Run().FastMode = true;
+  AddLabels({{"AB", true, 0x0100}, {"START", false, 0}, {"Q", false, 0}});
+  ReportLabels(Run());
+  EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"**** UNKNOWN LABEL:  START    ****",
+                                                  "**** UNKNOWN LABEL:  Q        ****", "", ""}));
+  EXPECT_EQ(H.Screen.CursorRow(), 4);
+  EXPECT_EQ(Run().ErrorCount, 0);
+  EXPECT_EQ(H.Screen.CellAt(1, 1).Attr, Intensity::High);
+  EXPECT_EQ(H.Screen.CellAt(22, 1).Attr, Intensity::Normal);  // the name
+  EXPECT_EQ(H.Screen.CellAt(31, 1).Attr, Intensity::High);
+}
+
+struct PauseCase {
+  const char* Name;
+  bool Fast;
+  int Labels;     // every other one undefined, from the first
+  int References;
+  int Pauses;
+};
+
+class DriverLabelsReportPauses : public DriverLabelsReport,
+                                 public ::testing::WithParamInterface<PauseCase> {};
+
+// One key per full table row, per unknown-label line, for the empty row before
+// the references and per reference.
+TEST_P(DriverLabelsReportPauses, OneKeyPerPausePoint) {
+  const PauseCase& c = GetParam();
+  Run().FastMode = c.Fast;
+  for (int n = 0; n < c.Labels; ++n) {
+    std::string name = "L" + std::to_string(n);
+    AddLabels({{name.c_str(), n % 2 == 1, 0x100}});
+  }
+  for (int n = 1; n <= c.References; ++n) {
+    AddReferences({{n, static_cast<std::uint16_t>(n), 0x100, "JMP %L0"}});
+  }
+  ReportLabels(Run());
+  EXPECT_EQ(Keys.Taken, c.Pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DriverLabelsReportPauses,
+                         ::testing::Values(PauseCase{"Empty", false, 0, 0, 1},
+                                           PauseCase{"PartialRow", false, 3, 0, 1},
+                                           PauseCase{"TwoFullRowsAndOne", false, 9, 2, 5},
+                                           PauseCase{"FastEmpty", true, 0, 0, 1},
+                                           PauseCase{"FastUnknownLabels", true, 5, 1, 5}),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+}  // namespace
+}  // namespace asm88
