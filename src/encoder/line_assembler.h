@@ -14,6 +14,9 @@ enum : std::uint8_t {
   InvalidOperandFormat = 2,
   OperandsCannotBeMatched = 3,
   BranchOutOfRange = 4,
+  // The bytes would not fit in objectCode; the caller's limits keep this from
+  // happening, but nothing is ever written past the buffer.
+  NoRoomForBytes = 5,
 };
 
 // Warning codes: the bytes are valid, the operand size was assumed.
@@ -35,5 +38,18 @@ struct LineResult {
 // beyond objectCode.size(). With an error and no warning ByteCount is 0.
 LineResult AssembleLine(std::string_view statement, std::uint16_t location,
                         std::span<std::uint8_t> objectCode, std::size_t index);
+
+// No statement needs more bytes than this.
+inline constexpr std::size_t MaxStatementBytes = 16;
+
+// The encoding of one statement before it is stored: what AssembleLine
+// stores, and which form of the table was used (-1: prefixes alone, or an error).
+struct Encoding {
+  LineResult Result;
+  std::uint8_t Bytes[MaxStatementBytes] = {};
+  int FormIndex = -1;
+};
+
+Encoding EncodeStatement(std::string_view statement, std::uint16_t location);
 
 }  // namespace asm88::encoder

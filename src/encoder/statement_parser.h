@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "encoder/instruction_forms.h"
+#include "encoder/operand.h"
+
+namespace asm88::encoder {
+
+inline constexpr std::int8_t NoSegment = -1;
+
+// A statement taken apart: its prefixes, its mnemonic and typed operands.
+struct ParsedStatement {
+  std::uint8_t ErrorCode = 0;                   // 1 or 2 when the text does not parse
+  std::uint8_t Prefixes[3] = {0, 0, 0};         // prefix bytes in the order written
+  std::uint8_t PrefixCount = 0;
+  std::int8_t OperandSegment = NoSegment;       // override written in a memory operand, 0 ES ... 3 DS
+  const MnemonicEntry* Mnemonic = nullptr;      // nullptr: prefixes alone
+  Operand Operands[MaxOperands];
+  std::uint8_t OperandCount = 0;
+};
+
+ParsedStatement ParseStatement(std::string_view text);
+
+}  // namespace asm88::encoder

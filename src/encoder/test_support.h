@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "encoder/line_assembler.h"
+
+namespace asm88::encoder::testing {
+
+// "B8 34 12" for the bytes of an encoding.
+inline std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text += ' ';
+    text += kDigits[bytes[i] >> 4];
+    text += kDigits[bytes[i] & 15];
+  }
+  return text;
+}
+
+inline std::string HexBytes(const Encoding& e) {
+  bool stored = e.Result.ErrorCode == NoError || e.Result.WarningCode != NoWarning;
+  return stored ? HexBytes(e.Bytes, e.Result.ByteCount) : std::string();
+}
+
+}  // namespace asm88::encoder::testing
