@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct ProcessResult {
 };
 
 ProcessResult RunAsm88(const std::filesystem::path& cwd, const std::vector<std::string>& args) {
+  if (!std::filesystem::exists(ASM88_BINARY)) {
+    ADD_FAILURE() << "no program at " << ASM88_BINARY;
+    return {};
+  }
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   pid_t child = fork();
@@ -73,6 +78,11 @@ struct CommandLineCase {
   int ExitStatus;
   std::vector<std::string> Created;  // files the run adds to the folder
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+  *out << "asm88";
+  for (const std::string& arg : c.Args) *out << ' ' << arg;
+}
 
 class DriverCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
