@@ -168,13 +168,16 @@ int RunProgram(RunState& run, const std::vector<std::string>& parameters) {
   try {
     RunSteps(run, parameters);
   } catch (const RunStop& stop) {
-    SaveDumpQuietly(run);
     status = stop.ExitStatus;
   } catch (const FileError& error) {
-    ShowRunTimeError(run, error);
-    SaveDumpQuietly(run);
     status = RunTimeErrorStatus(error);
+    // A break while the report is shown ends it; the failure keeps its status.
+    try {
+      ShowRunTimeError(run, error);
+    } catch (const RunStop&) {
+    }
   }
+  SaveDumpQuietly(run);
   run.Io.Screen.Flush();
   return status;
 }

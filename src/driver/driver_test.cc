@@ -249,6 +249,35 @@ TEST_F(DriverRun, FailedReadInFastModeIsReportedBelowTheProgressRow) {
   EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
 }
 
+// Ctrl-C typed once the failure has happened, while its report is on the way.
+class BreakDuringReport : public LineAssemblyService, public BreakCheck {
+ public:
+  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
+                                   std::uint16_t) override {
+    Armed = true;
+    throw FileError("TEST.ASM", "read", EIO);
+  }
+  bool BreakRequested() override {
+    bool now = Armed;
+    Armed = false;
+    return now;
+  }
+
+ private:
+  bool Armed = false;
+};
+
+TEST_F(DriverRun, BreakDuringTheReportKeepsTheFailuresStatusAndTheDump) {
+  BreakDuringReport breaking;
+  H.Service = &breaking;
+  H.Screen.SetBreakCheck(&breaking);
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), EIO);
+  EXPECT_NE(ScreenText().find("^C"), std::string::npos) << ScreenText();
+  EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
+  EXPECT_EQ(H.Run->DumpFile, nullptr);
+}
+
 TEST_F(DriverRun, ErrorsInTheSourceLeaveTheStatusAtZero) {
   H.Dir.Write("TEST.ASM", " NOSUCH\r\n NOP\r\n");
   EXPECT_EQ(H.RunWith({"TEST"}), 0);

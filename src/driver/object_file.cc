@@ -52,16 +52,20 @@ void CutRangeToBuffer(RunState& run) {
 // told which.
 [[noreturn]] void StopAfterFailedObjectWrite(RunState& run, const FileError& error,
                                              const std::string& path) {
-  ShowRunTimeError(run, error);
   std::error_code ignored;
   bool removed = std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
                  std::filesystem::remove(path, ignored);
-  Console& screen = run.Io.Screen;
-  screen.HighIntensity();
-  screen.Write("**** " + path + (removed ? " IS INCOMPLETE AND HAS BEEN REMOVED ****"
-                                         : " IS INCOMPLETE ****"));
-  screen.EndLine();
-  screen.NormalIntensity();
+  // A break while this is shown must not change what happened to the file.
+  try {
+    ShowRunTimeError(run, error);
+    Console& screen = run.Io.Screen;
+    screen.HighIntensity();
+    screen.Write("**** " + path + (removed ? " IS INCOMPLETE AND HAS BEEN REMOVED ****"
+                                           : " IS INCOMPLETE ****"));
+    screen.EndLine();
+    screen.NormalIntensity();
+  } catch (const RunStop&) {
+  }
   throw RunStop{RunTimeErrorStatus(error)};
 }
 
