@@ -1,0 +1,115 @@
+// Statement assembly with a scripted line-assembly service, to reach results
+// the real encoder never gives.
+#include "assembly/statement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/listing.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+using testing::Harness;
+using testing::ListingOf;
+using testing::Row;
+using Bytes = std::vector<std::uint8_t>;
+using Lines = std::vector<std::string>;
+
+struct Answer {
+  std::uint8_t ErrorCode = 0;
+  std::uint8_t WarningCode = 0;
+  Bytes Stored;
+};
+
+class ScriptedService : public LineAssemblyService {
+ public:
+  std::map<std::string, Answer> Answers;
+  std::vector<std::string> Received;
+
+  encoder::LineResult AssembleLine(std::string_view statement, std::uint16_t,
+                                   std::span<std::uint8_t> objectCode,
+                                   std::uint16_t index) override {
+    Received.emplace_back(statement);
+    auto found = Answers.find(std::string(statement));
+    Answer answer = found == Answers.end() ? Answer{1, 0, {}} : found->second;
+    for (std::size_t i = 0; i < answer.Stored.size(); ++i) objectCode[index + i] = answer.Stored[i];
+    return {answer.ErrorCode, answer.WarningCode,
+            static_cast<std::uint16_t>(answer.Stored.size())};
+  }
+};
+
+struct ScriptedHarness : Harness {
+  ScriptedHarness() { Service = &Script; }
+  ScriptedService Script;
+};
+
+TEST(AssembleStatement, HandsTheServiceUpperCaseTextWithoutTrailingBlanks) {
+  ScriptedHarness h;
+  h.Script.Answers["MOV AX,'A'"] = {0, 0, {0xB8, 0x41, 0x00}};
+  h.Script.Answers["MOV AX,BX"] = {0, 0, {0x89, 0xD8}};
+  h.Assemble(" mov ax,'a'\r\n MOV AX,BX   ;three blanks before the comment\r\n");
+  EXPECT_EQ(h.Script.Received, (std::vector<std::string>{"MOV AX,'A'", "MOV AX,BX"}));
+  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x41, 0x00, 0x89, 0xD8}));
+}
+
+TEST(AssembleStatement, ShowsEveryResultCodeOfAFirstAssembly) {
+  ScriptedHarness h;
+  h.Script.Answers["BOTH"] = {3, 1, {0xAA, 0xBB}};
+  h.Script.Answers["ODD"] = {5, 0, {0xCC}};
+  h.Script.Answers["WIDE"] = {0, 7, {0xDD}};
+  h.Script.Answers["LONG"] = {0, 0, {1, 2, 3, 4, 5, 6, 7, 8}};
+  h.Assemble(" BOTH\r\n ODD\r\n WIDE\r\n LONG\r\n", {"-O"});
+  EXPECT_EQ(ListingOf(h.Dump()), (Lines{
+                                     Row("0100", "AABB", " BOTH"),
+                                     "---- B/W EXPECTED - BYTE ASSUMED  (LINE 1) ----",
+                                     "",
+                                     Row("0102", "", " ODD"),
+                                     "****   (LINE 2) ****",
+                                     "",
+                                     Row("0102", "DD", " WIDE"),
+                                     "---- B/W EXPECTED - WORD ASSUMED  (LINE 3) ----",
+                                     "",
+                                     // Eight bytes run on over the source.
+                                     "0103:0102030405060708LONG",
+                                 }));
+  // A warning keeps its bytes and is never counted, whatever the error code.
+  EXPECT_EQ(h.Object(), (Bytes{0xAA, 0xBB, 0xDD, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+}
+
+TEST(AssembleStatement, ReassemblyReportsOnlyABranchOutOfRange) {
+  ScriptedHarness h;
+  h.Script.Answers["XX 8080"] = {0, 0, {0x11, 0x22, 0x33}};
+  h.Script.Answers["YY 8080"] = {0, 0, {0x44, 0x55, 0x66}};
+  h.Script.Answers["XX 0106"] = {2, 0, {0x77}};
+  h.Script.Answers["YY 0106"] = {4, 1, {0x88, 0x99}};
+  h.Script.Answers["NOP"] = {0, 0, {0x90}};
+  h.Assemble(" XX %L\r\n YY %L\r\nL NOP\r\n", {"-O"});
+  // The error 2 is silent and leaves the whole room to NOPs; the error 4 with a
+  // warning counts, keeps its bytes and shows the location after them.
+  EXPECT_EQ(h.Object(), (Bytes{0x90, 0x90, 0x90, 0x88, 0x99, 0x90, 0x90}));
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_NE(h.Dump().find("**** ERROR AT  0105: B/W EXPECTED - BYTE ASSUMED IN LINE 2 ****"),
+            std::string::npos)
+      << h.Dump();
+}
+
+TEST(AssembleStatement, FastModeShowsNothingForAGoodStatement) {
+  ScriptedHarness h;
+  h.Script.Answers["NOP"] = {0, 0, {0x90}};
+  h.Assemble(" NOP\r\n NOP\r\n", {"-F"});
+  Lines screen = h.ScreenLines();
+  ASSERT_FALSE(screen.empty());
+  // Only the running location counter, left by the last line.
+  EXPECT_NE(std::find(screen.begin(), screen.end(), "0101:"), screen.end()) << h.ScreenText();
+  EXPECT_EQ(h.Object(), (Bytes{0x90, 0x90}));
+}
+
+}  // namespace
+}  // namespace asm88

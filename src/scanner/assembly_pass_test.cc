@@ -1,0 +1,219 @@
+// Whole runs of the pass: what the listing shows on the screen and in the dump,
+// and the bytes that reach the object file.
+#include "scanner/assembly_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/listing.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+using testing::Harness;
+using testing::ListingOf;
+using testing::Row;
+using Lines = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(ListingMode, ShowsLocationBytesAndSourceOfEveryLine) {
+  Harness h;
+  h.Assemble(
+      "START MOV AX,1234 ;load\r\n"
+      "      NOP\r\n"
+      "; just a comment\r\n"
+      "\r\n"
+      " .DB 1,2,3\r\n"
+      "END\r\n",
+      {"-O"});
+  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(ListingOf(h.Dump()), (Lines{
+                                     Row("0100", "B83412", "START MOV AX,1234 ;load"),
+                                     Row("0103", "90", "      NOP"),
+                                     Row("0104", "", "; just a comment"),
+                                     Row("0104", "", ""),
+                                     Row("0104", "", " .DB 1,2,3"),
+                                     Row("0107", "", "END"),
+                                 }));
+  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x34, 0x12, 0x90, 1, 2, 3}));
+  EXPECT_EQ(h.Run->ErrorCount, 0);
+}
+
+TEST(ListingMode, ReportsErrorsAndWarningsBelowTheirLine) {
+  Harness h;
+  h.Assemble(
+      " MOV AL,BX\r\n"
+      " MOV [BX],5\r\n"
+      " FOO AX\r\n"
+      " INC AX\r\n",
+      {"-O"});
+  EXPECT_EQ(ListingOf(h.Dump()), (Lines{
+                                     Row("0100", "", " MOV AL,BX"),
+                                     "**** OPERANDS CANNOT BE MATCHED  (LINE 1) ****",
+                                     "",
+                                     Row("0100", "C60705", " MOV [BX],5"),
+                                     "---- B/W EXPECTED - BYTE ASSUMED  (LINE 2) ----",
+                                     "",
+                                     Row("0103", "", " FOO AX"),
+                                     "**** UNKNOWN INSTRUCTION  (LINE 3) ****",
+                                     "",
+                                     Row("0103", "40", " INC AX"),
+                                 }));
+  // Warnings keep their bytes and are not counted.
+  EXPECT_EQ(h.Object(), (Bytes{0xC6, 0x07, 0x05, 0x40}));
+  EXPECT_EQ(h.Run->ErrorCount, 2);
+}
+
+TEST(ListingMode, ReportsMalformedLinesAndDirectiveErrors) {
+  Harness h;
+  h.Assemble(
+      "START: MOV AX,BX\r\n"
+      " .ORX 100\r\n"
+      " .DX 1\r\n"
+      " MOV AX,%\r\n"
+      " NOP\r\n",
+      {"-O"});
+  // Each message is followed by an empty row: the next line begins by ending
+  // the row the message left. The directive messages stay off the dump.
+  EXPECT_EQ(ListingOf(h.Dump()), (Lines{
+                                     Row("0100", "", "START: MOV AX,BX"),
+                                     "**** LINE FORMAT ERROR ****",
+                                     "",
+                                     Row("0100", "", " .ORX 100"),
+                                     "",
+                                     Row("0100", "", " .DX 1"),
+                                     "",
+                                     Row("0100", "", " MOV AX,%"),
+                                     "**** LINE FORMAT ERROR ****",
+                                     "",
+                                     Row("0100", "90", " NOP"),
+                                 }));
+  EXPECT_EQ(h.Run->ErrorCount, 4);
+  std::string screen = h.ScreenText();
+  EXPECT_NE(screen.find("**** ORG EXPECTED  (LINE 2) ****"), std::string::npos) << screen;
+  // START is still defined by the malformed line.
+  EXPECT_TRUE(h.Run->LabelTable[1].Defined);
+}
+
+TEST(FastMode, KeepsOnlyRowsWithMessages) {
+  Harness h;
+  h.Assemble(
+      " MOV AX,1\r\n"
+      " BAD\r\n"
+      " MOV [BX],1234\r\n"
+      "X: NOP\r\n"
+      " NOP\r\n",
+      {"-F"});
+  Lines screen = h.ScreenLines();
+  // Banner (2 rows), two empty rows, the header, an empty row, then the rows the pass leaves.
+  ASSERT_GE(screen.size(), 13u);
+  Lines pass(screen.begin() + 6, screen.begin() + 13);
+  EXPECT_EQ(pass, (Lines{
+                      "0103:  BAD",
+                      "**** UNKNOWN INSTRUCTION  (LINE 2) ****",
+                      "0103:C7073412      MOV [BX],1234",
+                      "---- B/W EXPECTED - WORD ASSUMED  (LINE 3) ----",
+                      "0107:   NOP",
+                      "**** LINE FORMAT ERROR  (LINE 4) ****",
+                      "0107:",
+                  }));
+  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x01, 0x00, 0xC7, 0x07, 0x34, 0x12, 0x90}));
+}
+
+TEST(LineEnds, EveryKindOfFileListsTheSameLines) {
+  const std::string lines[] = {"A NOP", " INC AX", "", " DEC AX"};
+  const std::string separators[] = {"\r\n", "\n", "\r"};
+  for (const std::string& end : separators) {
+    std::string source;
+    for (const std::string& line : lines) source += line + end;
+    Harness h;
+    h.Assemble(source, {"-O"});
+    EXPECT_EQ(ListingOf(h.Dump()), (Lines{
+                                       Row("0100", "90", "A NOP"),
+                                       Row("0101", "40", " INC AX"),
+                                       Row("0102", "", ""),
+                                       Row("0102", "48", " DEC AX"),
+                                   }))
+        << "line end " << (end == "\r\n" ? "CR LF" : end == "\n" ? "LF" : "CR");
+    EXPECT_EQ(h.Run->LineNumber, 4);
+  }
+}
+
+TEST(LineEnds, ALastLineWithoutEndAndOddBytesAreStillRead) {
+  Harness h;
+  // NUL, a byte from 80h up and 1Ah inside a comment; a 1Ah after the last line
+  // forms one more line that reports nothing; a CR LF CR makes an empty line.
+  const char source[] = " NOP ;\0\x80\x1A x\r\n\r\n\r INC AX\r\n\x1A";
+  h.Assemble(std::string(source, sizeof source - 1), {"-O"});
+  EXPECT_EQ(h.Run->LineNumber, 5);
+  EXPECT_EQ(h.Run->ErrorCount, 0);
+  EXPECT_EQ(h.Object(), (Bytes{0x90, 0x40}));
+
+  Harness last;
+  last.Assemble(" NOP\r\n INC AX");
+  EXPECT_EQ(last.Object(), (Bytes{0x90, 0x40}));
+}
+
+TEST(Limits, ObjectCodePointerAt5000hStopsTheRunWithoutObjectFile) {
+  Harness h;
+  h.Assemble(" .ORG 4FFF\r\n NOP\r\n NOP\r\n", {"-O"});
+  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
+  std::string screen = h.ScreenText();
+  EXPECT_NE(screen.find("##### OBJECT CODE POINTER IS TOO LARGE: MAXIMUM VALUE IS  5000H #####"),
+            std::string::npos)
+      << screen;
+  // The line at 4FFFh was still assembled; the message is not in the dump.
+  EXPECT_EQ(h.Run->LineNumber, 2);
+  EXPECT_EQ(h.Dump().find("#####"), std::string::npos);
+}
+
+TEST(Limits, TooManyLabelsStopsBeforeTheNextLine) {
+  std::string source;
+  for (int i = 1; i <= 1200; ++i) source += "L" + std::to_string(i) + "\r\n";
+  Harness h;
+  h.Assemble(source);
+  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.Run->LineNumber, 1199);
+  EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
+  EXPECT_NE(h.ScreenText().find("##### TOO MANY LABELS USED: 1200 LABELS #####"),
+            std::string::npos);
+}
+
+TEST(Limits, ALineThatNeedsMoreLabelEntriesThanRemainStopsAtOnce) {
+  std::string source;
+  for (int i = 1; i <= 1198; ++i) source += "L" + std::to_string(i) + "\r\n";
+  source += "LAST MOV AX,%A+%B+%C\r\n";
+  Harness h;
+  h.Assemble(source);
+  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.Run->NextLabelIndex, 1201);
+  EXPECT_NE(h.ScreenText().find("##### TOO MANY LABELS USED: 1201 LABELS #####"),
+            std::string::npos);
+}
+
+TEST(StatementBuffer, AStatementBeyond80CharactersIsRefusedAndCounted) {
+  std::string longStatement = " .DB " + std::string(60, '1') + "," + std::string(30, '2');
+  Harness h;
+  h.Assemble(longStatement + "\r\n NOP\r\n", {"-O"});
+  Lines listing = ListingOf(h.Dump());
+  ASSERT_EQ(listing.size(), 4u);
+  EXPECT_EQ(listing[1], "**** STATEMENT TOO LONG  (LINE 1) ****");
+  EXPECT_EQ(h.Object(), (Bytes{0x90}));
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+}
+
+TEST(StatementBuffer, AHugeLineIsScannedWhole) {
+  Harness h;
+  h.Assemble(" NOP ;" + std::string(70000, 'x') + "\r\n INC AX\r\n", {"-O"});
+  EXPECT_EQ(h.Object(), (Bytes{0x90, 0x40}));
+  Lines listing = ListingOf(h.Dump());
+  ASSERT_EQ(listing.size(), 2u);
+  EXPECT_EQ(listing[0].size(), 78u);  // the echo stops at column 78
+}
+
+}  // namespace
+}  // namespace asm88
