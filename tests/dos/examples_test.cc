@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,11 +60,35 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The header line holds the time and date of the run.
+// The header line holds the time and date of the run:
+// ASSEMBLY OF  "NAME.ASM"  AT h:m:s  ON d/m/yyyy
 std::string MaskHeader(const std::string& dump) {
-  static const std::regex header(R"(^(ASSEMBLY OF  "[^"]*"  AT )\d+:\d+:\d+(  ON )\d+/\d+/\d+)");
-  return std::regex_replace(dump, header, "$1h:m:s$2d/m/yyyy",
-                            std::regex_constants::format_first_only);
+  const std::size_t line_end = std::min(dump.find("\r\n"), dump.size());
+  const std::string header = dump.substr(0, line_end);
+  const std::size_t at = header.rfind("\"  AT ");
+  if (header.rfind("ASSEMBLY OF  \"", 0) != 0 || at == std::string::npos) return dump;
+  const std::string when = header.substr(at + 6);
+  const std::size_t on = when.find("  ON ");
+  const auto numbers = [](const std::string& text, char separator) {
+    int count = 0;
+    bool digit = false;
+    for (char c : text) {
+      if (c >= '0' && c <= '9') {
+        digit = true;
+      } else if (c == separator && digit) {
+        ++count;
+        digit = false;
+      } else {
+        return false;
+      }
+    }
+    return digit && count == 2;
+  };
+  if (on == std::string::npos || !numbers(when.substr(0, on), ':') ||
+      !numbers(when.substr(on + 5), '/')) {
+    return dump;
+  }
+  return header.substr(0, at + 6) + "h:m:s  ON d/m/yyyy" + dump.substr(line_end);
 }
 
 // The first differing line, for a failure message that reads at a glance.
