@@ -199,7 +199,7 @@ TEST(ForwardReferences, FullTablesEndTheRunAtTheirLimit) {
   Harness kept;
   kept.Assemble(text);
   EXPECT_FALSE(kept.Dir.Exists("TEST.COM"));
-  EXPECT_NE(kept.ScreenText().find("##### SOURCE TEXT KEPT FOR FORWARD REFERENCES IS TOO LARGE"),
+  EXPECT_NE(kept.ScreenText().find("##### KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS 10000 CHARACTERS #####"),
             std::string::npos);
 }
 

@@ -120,7 +120,7 @@ void StopAtLimit(RunState& run, std::string_view message, bool endMessageRow) {
 void CheckSourceTextRoom(RunState& run) {
   if (run.Pass.SourceTextFull && run.Pass.LinePendingCount > 0) {
     StopAtLimit(run,
-                "##### SOURCE TEXT KEPT FOR FORWARD REFERENCES IS TOO LARGE: MAXIMUM IS " +
+                "##### KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS " +
                     std::to_string(SourceTextSize) + " CHARACTERS #####",
                 true);
   }
