@@ -218,6 +218,19 @@ TEST_F(DriverRun, DumpThatCannotBeCreatedStopsBeforeTheHeader) {
   EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos);
 }
 
+TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterTheObjectFile) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", "TEST.DMP");
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), ENOSPC);
+  EXPECT_NE(ScreenText().find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.DMP - No space left on "
+                              "device ****"),
+            std::string::npos)
+      << ScreenText();
+  EXPECT_EQ(H.Object(), std::vector<std::uint8_t>{0x90});
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
 TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {
   StoppingService<RunStop> breaking(RunStop{255});
   H.Service = &breaking;
