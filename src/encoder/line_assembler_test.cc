@@ -169,6 +169,23 @@ TEST(EncoderStatements, ResultCodesOfTheResultsTable) {
   });
 }
 
+// Several faults in one statement: the lower code wins (1 < 2 < 3), and among
+// the forms of a mnemonic the most specific failure (4 over 3).
+TEST(EncoderStatements, ErrorRanking) {
+  ExpectCases({
+      {"FOO [BX", "", E1},             // unknown mnemonic before unbalanced bracket
+      {"FOO AL,BX", "", E1},
+      {"REP REP FOO", "", E1},         // unknown mnemonic before repeated prefix
+      {"REP REP MOV AL,BX", "", E2},   // repeated prefix before unmatched operands
+      {"MOV AL,BX,", "", E2},          // operand format before matching
+      {"MOV AL,[BX+BP]", "", E2},
+      {"JMP SHORT 0200", "", E4},      // EB out of reach, E9 refuses SHORT: 4 wins
+      {"JZ SHORT 0200", "", E4},
+      {"JZ NEAR 0200", "", E3},        // no form takes NEAR: reach is never tried
+      {"JMP 0200", "E9 FD 00"},        // EB out of reach, E9 fits: no error at all
+  });
+}
+
 TEST(EncoderStatements, SizeWarnings) {
   ExpectCases({
       {"MOV [BX],5", "C6 07 05", NoError, W1},

@@ -167,7 +167,8 @@ std::vector<Sample> MemorySamples(const std::string& size, bool bareOnly) {
     if (size == "far") {
       s.Ours = kFarSpellings[n % 3] + m.Ours;
     } else if (!size.empty() && n % 2 == 1) {
-      s.Ours = (size == "byte" ? kByteSpellings : kWordSpellings)[(n / 2) % 4] + m.Ours;
+      const char* spelling = size == "byte" ? kByteSpellings[(n / 2) % 4] : kWordSpellings[(n / 2) % 4];
+      s.Ours = std::string(spelling) + m.Ours;
     } else if (!size.empty()) {
       s.Unsized = true;
     } else if (n % 3 == 1) {
