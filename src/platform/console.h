@@ -42,6 +42,7 @@ class Console {
  public:
   static constexpr int Columns = 80;
 
+  // At least two rows, so that a finished line always has a row above the cursor.
   explicit Console(int rows = 25);
 
   void SetObserver(ScreenObserver* observer) { Observer = observer; }
@@ -69,9 +70,13 @@ class Console {
   std::string RowText(int row) const;  // all 80 characters of a row
   void Flush();
 
+  // A break pending shows ^C, ends the line and throws RunStop{255}. Called
+  // before every character written and between the polls of a waiting pause.
+  void CheckBreak();
+
  private:
   void LineFeed();
-  void CheckBreak();
+  void NotifyCursor();
 
   int RowCount;
   int Column = 1;

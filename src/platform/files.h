@@ -26,7 +26,7 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
 
   bool AtEnd();
-  std::uint8_t ReadByte();  // only when not AtEnd()
+  std::uint8_t ReadByte();  // when not AtEnd(); at the end it gives the end-of-file mark 1Ah
 
  private:
   void Fill();

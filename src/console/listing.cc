@@ -1,0 +1,57 @@
+#include "console/listing.h"
+
+#include <string>
+
+namespace asm88 {
+
+char HexDigit(unsigned n) {
+  // Only the low four bits are a digit; anything above is the caller's other digits.
+  n &= 0xFu;
+  return static_cast<char>(n < 10 ? n + 48 : n + 55);
+}
+
+void WriteHexWord(Console& screen, std::uint16_t value) {
+  for (int shift = 12; shift >= 0; shift -= 4) {
+    screen.WriteChar(static_cast<std::uint8_t>(HexDigit(static_cast<unsigned>(value >> shift))));
+  }
+}
+
+void WriteHexByte(Console& screen, std::uint8_t value) {
+  screen.WriteChar(static_cast<std::uint8_t>(HexDigit(static_cast<unsigned>(value >> 4))));
+  screen.WriteChar(static_cast<std::uint8_t>(HexDigit(value)));
+}
+
+void CaptureScreenLine(RunState& run) {
+  if (!run.OutputMode || !run.DumpFile) return;
+  const Console& screen = run.Io.Screen;
+  std::string line;
+  int row = screen.CursorRow() - 1;
+  // Every call point follows a line end, so row 0 cannot occur; should it, the
+  // line is empty rather than read from outside the screen.
+  if (row >= 1) {
+    int last = Console::Columns;
+    while (last >= 1 && screen.ReadScreenChar(last, row) == ' ') --last;
+    for (int column = 1; column <= last; ++column) {
+      line += static_cast<char>(screen.ReadScreenChar(column, row));
+    }
+  }
+  line += static_cast<char>(CR);
+  line += static_cast<char>(LF);
+  run.DumpFile->Write(line);
+}
+
+void ScrollLockPause(RunState& run) {
+  Keyboard& keys = run.Io.Keys;
+  if (!keys.HoldOn()) return;
+  Console& screen = run.Io.Screen;
+  screen.Flush();
+  while (!keys.KeyAvailable()) {
+    screen.CheckBreak();
+    // Releasing the hold lets a waiting pause go on, as a key would.
+    if (!keys.HoldOn()) return;
+    keys.Wait();
+  }
+  keys.TakeKey();
+}
+
+}  // namespace asm88

@@ -1,0 +1,178 @@
+#include "console/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/run_stop.h"
+#include "platform/scripted_keyboard.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+using asm88::testing::Harness;
+
+TEST(ListingHexDigit, GivesUpperCaseDigitsAndListsWordsAndBytesWithLeadingZeros) {
+  const std::string digits = "0123456789ABCDEF";
+  for (unsigned n = 0; n < 16; ++n) EXPECT_EQ(HexDigit(n), digits[n]) << n;
+  Console screen(25);
+  WriteHexWord(screen, 0x2F0A);
+  WriteHexByte(screen, 0x0B);
+  WriteHexWord(screen, 0x0000);
+  WriteHexByte(screen, 0xFF);
+  WriteHexWord(screen, 0xFFFF);
+  EXPECT_EQ(screen.RowText(1).substr(0, 16), "2F0A0B0000FFFFFF");
+}
+
+// A run state in dump mode over a screen of its own, the dump in a scratch file.
+class ListingCapture : public ::testing::Test {
+ protected:
+  ListingCapture() : Setup(5) {
+    Run = std::make_unique<RunState>(Setup.MakePlatform());
+    Run->OutputMode = true;
+    Run->DumpFile = std::make_unique<OutputFile>(Setup.PathOf("T.DMP"));
+    Setup.Screen.ClearScreen();
+  }
+  std::string Dump() {
+    Run->DumpFile->Flush();
+    return Setup.Dir.Read("T.DMP");
+  }
+  Console& Screen() { return Setup.Screen; }
+  Harness Setup;
+  std::unique_ptr<RunState> Run;
+};
+
+TEST_F(ListingCapture, CopiesTheRowAboveTheCursorWithoutTrailingBlanks) {
+  Screen().Write("A  B   ");
+  Screen().EndLine();
+  asm88::CaptureScreenLine(*Run);
+  Screen().EndLine();  // an empty row
+  asm88::CaptureScreenLine(*Run);
+  Screen().Write(std::string(79, '-') + "|");  // to column 80, which wraps
+  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Run);  // a second call copies the same row again
+  std::string full = std::string(79, '-') + "|";
+  EXPECT_EQ(Dump(), "A  B\r\n\r\n" + full + "\r\n" + full + "\r\n");
+  // Nothing on the screen moved.
+  EXPECT_EQ(Screen().CursorColumn(), 1);
+  EXPECT_EQ(Screen().CursorRow(), 4);
+  EXPECT_EQ(Screen().RowText(3), full);
+}
+
+TEST_F(ListingCapture, AWrappedLineGivesOnlyItsEndAndOddBytesCountAsNotBlank) {
+  Screen().Write("ASSEMBLY OF  \"" + std::string(90, 'P') + ".ASM\"");
+  Screen().EndLine();
+  asm88::CaptureScreenLine(*Run);
+  Screen().Write(std::string("a\t\0", 3));
+  Screen().EndLine();
+  asm88::CaptureScreenLine(*Run);
+  EXPECT_EQ(Dump(), std::string(24, 'P') + ".ASM\"\r\n" + std::string("a\t\0\r\n", 5));
+}
+
+TEST_F(ListingCapture, DoesNothingOutsideDumpMode) {
+  Run->OutputMode = false;
+  Screen().Write("listed");
+  Screen().EndLine();
+  asm88::CaptureScreenLine(*Run);
+  EXPECT_EQ(Dump(), "");
+  // Dump mode with the file not there (yet) writes nowhere rather than failing.
+  Run->OutputMode = true;
+  std::unique_ptr<OutputFile> kept = std::move(Run->DumpFile);
+  asm88::CaptureScreenLine(*Run);
+  Run->DumpFile = std::move(kept);
+  EXPECT_EQ(Dump(), "");
+}
+
+// Counts the flushes, which must come before the program waits.
+struct FlushCounter : ScreenObserver {
+  int Flushes = 0;
+  void Flush() override { ++Flushes; }
+};
+
+class ListingPause : public ::testing::Test {
+ protected:
+  ListingPause() {
+    Setup.Keys = &Keys;
+    Setup.Screen.SetObserver(&Flushes);
+    Run = std::make_unique<RunState>(Setup.MakePlatform());
+  }
+  void Pause() { asm88::ScrollLockPause(*Run); }
+  Harness Setup;
+  ScriptedKeyboard Keys;
+  FlushCounter Flushes;
+  std::unique_ptr<RunState> Run;
+};
+
+TEST_F(ListingPause, HoldOffNeverWaitsNorTakesKeys) {
+  Keys.PressKey();
+  for (int n = 0; n < 3; ++n) Pause();
+  EXPECT_EQ(Keys.Waits(), 0);
+  EXPECT_EQ(Keys.KeysTaken(), 0);
+  EXPECT_EQ(Keys.KeysWaiting(), 1);
+  EXPECT_EQ(Flushes.Flushes, 0);
+}
+
+TEST_F(ListingPause, HoldOnTakesExactlyOneKeyPerPause) {
+  using Event = ScriptedKeyboard::Event;
+  Keys.SetHold(true);
+  Keys.Add(Event::Key);
+  Keys.Add(Event::Key);
+  Keys.Add(Event::Key);
+  Pause();
+  EXPECT_EQ(Keys.KeysTaken(), 1);
+  EXPECT_EQ(Keys.ScriptLeft(), 2u);
+  EXPECT_EQ(Flushes.Flushes, 1);  // the screen is shown before the wait
+  Pause();
+  Pause();
+  EXPECT_EQ(Keys.KeysTaken(), 3);
+  EXPECT_EQ(Keys.PausesThatWaited(), 3);
+  // The script is used up: a fourth pause would wait for ever, and says so.
+  EXPECT_THROW(Pause(), std::runtime_error);
+}
+
+TEST_F(ListingPause, AKeyTypedAheadLetsTheNextPausePassAtOnce) {
+  Keys.SetHold(true);
+  Keys.PressKey(2);
+  Pause();
+  Pause();
+  EXPECT_EQ(Keys.Waits(), 0);
+  EXPECT_EQ(Keys.KeysTaken(), 2);
+  EXPECT_EQ(Keys.PausesThatWaited(), 0);
+}
+
+TEST_F(ListingPause, SwitchingTheHoldOffLetsAWaitingPauseGoOn) {
+  using Event = ScriptedKeyboard::Event;
+  Keys.SetHold(true);
+  Keys.Add(Event::HoldOff);
+  Pause();
+  EXPECT_EQ(Keys.Waits(), 1);
+  EXPECT_EQ(Keys.KeysTaken(), 0);
+  Pause();  // hold off now: no wait at all
+  EXPECT_EQ(Keys.Waits(), 1);
+}
+
+struct OnlyBreak : BreakCheck {
+  bool Pending = false;
+  bool BreakRequested() override {
+    bool was = Pending;
+    Pending = false;
+    return was;
+  }
+};
+
+TEST_F(ListingPause, ABreakWhileWaitingStopsTheRun) {
+  using Event = ScriptedKeyboard::Event;
+  OnlyBreak breakKey;
+  Setup.Screen.SetBreakCheck(&breakKey);
+  Keys.SetHold(true);
+  Keys.Add(Event::HoldOn);  // a wait that brings no key
+  Keys.Add(Event::HoldOn);
+  breakKey.Pending = true;
+  EXPECT_THROW(Pause(), RunStop);
+  EXPECT_EQ(Setup.Screen.RowText(1).substr(0, 3), "^C ");
+}
+
+}  // namespace
+}  // namespace asm88

@@ -1,0 +1,82 @@
+// asm88 [-O] [-F] PATHNAME: the program entry, which builds the real platform
+// around one run.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assembly/line_assembly_service.h"
+#include "driver/driver.h"
+#include "driver/run_state.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/run_stop.h"
+#include "platform/screen_renderer.h"
+#include "platform/terminal.h"
+
+int main(int argc, char** argv) {
+  using namespace asm88;
+  std::vector<std::string> parameters(argv + 1, argv + argc);
+
+  const bool keyboardIsTerminal = IsTerminal(STDIN_FILENO);
+  const bool screenIsTerminal = IsTerminal(STDOUT_FILENO);
+
+  SignalHandlers signals;
+  RawInputMode rawInput(STDIN_FILENO, true);
+
+  Console screen(screenIsTerminal ? TerminalRows(STDOUT_FILENO) : 25);
+  std::unique_ptr<TerminalRenderer> live;
+  std::unique_ptr<PlainRenderer> plain;
+  if (screenIsTerminal) {
+    live = std::make_unique<TerminalRenderer>(STDOUT_FILENO, screen.Rows(),
+                                              IsLinuxConsole(STDOUT_FILENO));
+    screen.SetObserver(live.get());
+    SetScreenResetOnSignal(STDOUT_FILENO);
+  } else {
+    plain = std::make_unique<PlainRenderer>(screen, STDOUT_FILENO);
+    screen.SetObserver(plain.get());
+  }
+  SignalBreak breakKey;
+  screen.SetBreakCheck(&breakKey);
+
+  std::unique_ptr<Keyboard> keys;
+  if (keyboardIsTerminal) {
+    keys = std::make_unique<TerminalKeyboard>(STDIN_FILENO);
+  } else {
+    keys = std::make_unique<NoKeyboard>();
+  }
+  SystemClock clock;
+  EncoderService service;
+
+  int status = 0;
+  const char* failure = nullptr;
+  std::string failureText;
+  {
+    // Large: it holds every table of the run.
+    auto run = std::make_unique<RunState>(Platform{screen, *keys, clock, service});
+    try {
+      status = RunProgram(*run, parameters);
+    } catch (const RunStop& stop) {
+      // A break while a failure was being reported.
+      status = stop.ExitStatus;
+    } catch (const std::exception& error) {
+      failureText = error.what();
+      failure = failureText.c_str();
+      status = 1;
+    }
+    // The run's files are flushed and closed as it goes.
+  }
+
+  screen.SetBreakCheck(nullptr);
+  if (live) live->Finish();
+  if (plain) plain->Finish();
+  SetScreenResetOnSignal(-1);
+  rawInput.Restore();
+  if (failure != nullptr) std::fprintf(stderr, "asm88: internal error: %s\n", failure);
+  return status;
+}

@@ -1,0 +1,15 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+namespace asm88 {
+
+LocalTime SystemClock::Now() {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  if (localtime_r(&now, &parts) == nullptr) return LocalTime{};
+  return LocalTime{parts.tm_hour, parts.tm_min, parts.tm_sec,
+                   parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900};
+}
+
+}  // namespace asm88

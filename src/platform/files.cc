@@ -1,0 +1,131 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace asm88 {
+
+namespace {
+
+constexpr std::size_t BufferSize = 16 * 1024;
+
+std::string Describe(const std::string& path, const std::string& operation, int errorNumber) {
+  return "cannot " + operation + " " + path + ": " + std::strerror(errorNumber);
+}
+
+}  // namespace
+
+FileError::FileError(std::string path, std::string operation, int errorNumber)
+    : std::runtime_error(Describe(path, operation, errorNumber)),
+      Path(std::move(path)),
+      Operation(std::move(operation)),
+      ErrorNumber(errorNumber) {}
+
+InputFile::InputFile(const std::string& path) : Path(path), Buffer(BufferSize) {
+  do {
+    Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (Descriptor < 0 && errno == EINTR);
+  if (Descriptor < 0) throw FileError(Path, "open", errno);
+}
+
+InputFile::~InputFile() {
+  if (Descriptor >= 0) ::close(Descriptor);
+}
+
+bool InputFile::AtEnd() {
+  if (Position < Length) return false;
+  if (!Exhausted) Fill();
+  return Position >= Length;
+}
+
+std::uint8_t InputFile::ReadByte() {
+  // Past the end a reader gets the end-of-file mark, never a stale byte.
+  if (AtEnd()) return 0x1A;
+  return Buffer[Position++];
+}
+
+void InputFile::Fill() {
+  Position = 0;
+  Length = 0;
+  for (;;) {
+    ssize_t count = ::read(Descriptor, Buffer.data(), Buffer.size());
+    if (count > 0) {
+      Length = static_cast<std::size_t>(count);
+      return;
+    }
+    if (count == 0) {
+      Exhausted = true;
+      return;
+    }
+    if (errno != EINTR) throw FileError(Path, "read", errno);
+  }
+}
+
+OutputFile::OutputFile(const std::string& path) : Path(path) {
+  do {
+    Descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (Descriptor < 0 && errno == EINTR);
+  if (Descriptor < 0) throw FileError(Path, "create", errno);
+  Buffer.reserve(BufferSize);
+}
+
+OutputFile::~OutputFile() {
+  if (Descriptor < 0) return;
+  try {
+    Flush();
+  } catch (const FileError&) {
+    // A destructor cannot report; a caller who needs to know closes explicitly.
+  }
+  ::close(Descriptor);
+}
+
+void OutputFile::WriteByte(std::uint8_t byte) {
+  if (Descriptor < 0) throw FileError(Path, "write", EBADF);
+  Buffer.push_back(byte);
+  if (Buffer.size() >= BufferSize) Flush();
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  for (char c : bytes) WriteByte(static_cast<std::uint8_t>(c));
+}
+
+void OutputFile::Flush() {
+  if (Descriptor < 0) {
+    if (Buffer.empty()) return;
+    throw FileError(Path, "write", EBADF);
+  }
+  std::size_t done = 0;
+  while (done < Buffer.size()) {
+    ssize_t count = ::write(Descriptor, Buffer.data() + done, Buffer.size() - done);
+    if (count > 0) {
+      done += static_cast<std::size_t>(count);
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    int error = count < 0 ? errno : EIO;
+    // Keep what was not written, so that nothing is silently dropped.
+    Buffer.erase(Buffer.begin(), Buffer.begin() + static_cast<long>(done));
+    throw FileError(Path, "write", error);
+  }
+  Buffer.clear();
+}
+
+void OutputFile::Close() {
+  if (Descriptor < 0) return;
+  int descriptor = Descriptor;
+  try {
+    Flush();
+  } catch (const FileError&) {
+    Descriptor = -1;
+    Buffer.clear();
+    ::close(descriptor);
+    throw;
+  }
+  Descriptor = -1;
+  if (::close(descriptor) != 0 && errno != EINTR) throw FileError(Path, "close", errno);
+}
+
+}  // namespace asm88

@@ -1,0 +1,106 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+using asm88::testing::ScratchDir;
+
+TEST(PlatformFiles, ReadsEveryByteOneAtATimeIncludingNulAndEndOfFileMark) {
+  ScratchDir dir;
+  std::string bytes = std::string("A\r\n\0\x1a\xff", 6);
+  // Longer than one buffer, so that refilling is part of the read.
+  for (int n = 0; n < 40000; ++n) bytes += static_cast<char>(n % 251);
+  dir.Write("IN.ASM", bytes);
+  InputFile in(dir.File("IN.ASM"));
+  std::string read;
+  while (!in.AtEnd()) read += static_cast<char>(in.ReadByte());
+  EXPECT_EQ(read, bytes);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(in.ReadByte(), 0x1A);  // past the end: the end-of-file mark, never stale data
+
+  dir.Write("EMPTY.ASM", "");
+  InputFile empty(dir.File("EMPTY.ASM"));
+  EXPECT_TRUE(empty.AtEnd());
+}
+
+TEST(PlatformFiles, FailuresNameTheFileTheOperationAndTheErrorNumber) {
+  ScratchDir dir;
+  std::string missing = dir.File("NOTHERE.ASM");
+  try {
+    InputFile in(missing);
+    FAIL() << "opened a missing file";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.ErrorNumber, 2);
+    EXPECT_EQ(error.Operation, "open");
+    EXPECT_EQ(error.Path, missing);
+  }
+  try {
+    InputFile in(dir.Path().string());  // a folder opens but cannot be read
+    in.AtEnd();
+    FAIL() << "read a folder";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.ErrorNumber, EISDIR);
+    EXPECT_EQ(error.Operation, "read");
+  }
+  try {
+    OutputFile out(dir.File("NO/SUCH/FOLDER.COM"));
+    FAIL() << "created a file in a missing folder";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.ErrorNumber, ENOENT);
+    EXPECT_EQ(error.Operation, "create");
+  }
+}
+
+TEST(PlatformFiles, WritesReplaceTheFileAndReachItByClose) {
+  ScratchDir dir;
+  dir.Write("OUT.COM", "an older and longer content");
+  OutputFile out(dir.File("OUT.COM"));
+  EXPECT_EQ(dir.Read("OUT.COM"), "");
+  std::string bytes;
+  for (int n = 0; n < 70000; ++n) bytes += static_cast<char>(n % 256);
+  out.Write(bytes.substr(0, 100));
+  for (std::size_t n = 100; n < bytes.size(); ++n) out.WriteByte(static_cast<std::uint8_t>(bytes[n]));
+  out.Flush();
+  EXPECT_EQ(dir.Read("OUT.COM"), bytes);
+  out.Write("\r\n");
+  out.Close();
+  EXPECT_EQ(dir.Read("OUT.COM"), bytes + "\r\n");
+  out.Close();  // a second close does nothing
+  EXPECT_THROW(out.WriteByte(0), FileError);
+
+  {
+    OutputFile unclosed(dir.File("KEPT.DMP"));
+    unclosed.Write("kept\r\n");
+  }
+  EXPECT_EQ(dir.Read("KEPT.DMP"), "kept\r\n");
+}
+
+TEST(PlatformFiles, AFullDeviceReportsItsErrorNumber) {
+  OutputFile out("/dev/full");
+  out.WriteByte('x');
+  try {
+    out.Close();
+    FAIL() << "a write to a full device went through";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.ErrorNumber, ENOSPC);
+    EXPECT_EQ(error.Operation, "write");
+    EXPECT_EQ(error.Path, "/dev/full");
+  }
+  // Big writes fail as they go, not only at the end.
+  OutputFile big("/dev/full");
+  EXPECT_THROW(
+      {
+        for (int n = 0; n < 100000; ++n) big.WriteByte(0);
+      },
+      FileError);
+}
+
+}  // namespace
+}  // namespace asm88

@@ -1,0 +1,360 @@
+#include "platform/screen_renderer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace asm88 {
+namespace {
+
+// An unnamed file to render into, read back whole.
+class OutputCapture {
+ public:
+  OutputCapture() : File(std::tmpfile()) {}
+  ~OutputCapture() { std::fclose(File); }
+  int Fd() const { return fileno(File); }
+  std::string Text() const {
+    std::string text;
+    char buffer[4096];
+    ::lseek(Fd(), 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(Fd(), buffer, sizeof buffer)) > 0;) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+  }
+
+ private:
+  std::FILE* File;
+};
+
+struct PlainScreen {
+  explicit PlainScreen(int rows) : Screen(rows), Renderer(Screen, Out.Fd()) {
+    Screen.SetObserver(&Renderer);
+    Screen.ClearScreen();
+  }
+  OutputCapture Out;
+  Console Screen;
+  PlainRenderer Renderer;
+};
+
+TEST(PlainRenderer, WritesEachRowOnceWhenTheCursorLeavesIt) {
+  PlainScreen plain(25);
+  Console& screen = plain.Screen;
+  screen.Write("first   ");
+  screen.EndLine();
+  screen.Flush();
+  EXPECT_EQ(plain.Out.Text(), "first\n");
+
+  // A row rewritten in place (the fast mode's running counter) shows once, as
+  // it was last shown; the row being written is not out yet.
+  for (const char* counter : {"0100:", "0101:", "0102:"}) {
+    screen.CarriageReturn();
+    screen.Write(counter);
+    screen.Flush();
+  }
+  EXPECT_EQ(plain.Out.Text(), "first\n");
+  screen.MoveCursor(7, screen.CursorRow());
+  screen.Write("x");
+  screen.EndLine();
+  screen.EndLine();
+  // A row left by a wrap, and an 80-column row kept whole.
+  screen.Write(std::string(80, 'w') + "tail");
+  screen.Flush();
+  EXPECT_EQ(plain.Out.Text(), "first\n0102: x\n\n" + std::string(80, 'w') + "\n");
+  plain.Renderer.Finish();
+  EXPECT_EQ(plain.Out.Text(), "first\n0102: x\n\n" + std::string(80, 'w') + "\ntail\n");
+  plain.Renderer.Finish();
+  EXPECT_EQ(plain.Out.Text(), "first\n0102: x\n\n" + std::string(80, 'w') + "\ntail\n");
+}
+
+TEST(PlainRenderer, ScrollingLosesNoRowAndRowsAboveAreNotWrittenTwice) {
+  PlainScreen plain(3);
+  Console& screen = plain.Screen;
+  std::string expected;
+  for (int n = 1; n <= 7; ++n) {
+    screen.Write("line " + std::to_string(n));
+    screen.EndLine();
+    expected += "line " + std::to_string(n) + "\n";
+  }
+  // Going back up to mend a row already written does not repeat it.
+  screen.MoveCursor(1, 1);
+  screen.Write("MENDED");
+  screen.MoveCursor(1, 3);
+  screen.Write("last");
+  plain.Renderer.Finish();
+  EXPECT_EQ(plain.Out.Text(), expected + "last\n");
+}
+
+TEST(PlainRenderer, AnEmptyLastRowIsNotWrittenAndBytesPassAsStored) {
+  PlainScreen plain(25);
+  Console& screen = plain.Screen;
+  screen.Write("tab\there \xb3\x1a");
+  screen.EndLine();
+  plain.Renderer.Finish();
+  EXPECT_EQ(plain.Out.Text(), "tab\there \xb3\x1a\n");
+}
+
+// Enough of a terminal to replay what the renderer sends: the cursor moves,
+// attributes, clearing, line wrap on and off, scrolling at the last row.
+class MiniTerminal {
+ public:
+  MiniTerminal(int width, int height, bool onlcr)
+      : Width(width), Height(height), Onlcr(onlcr),
+        Glyphs(height, std::vector<std::string>(width, " ")),
+        Attrs(height, std::vector<Intensity>(width, Intensity::Normal)) {}
+
+  void Feed(const std::string& bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+      auto b = static_cast<unsigned char>(bytes[i]);
+      if (b == 0x1b) {
+        ASSERT_LT(i + 1, bytes.size());
+        ASSERT_EQ(bytes[i + 1], '[') << "escape not understood at " << i;
+        std::size_t end = i + 2;
+        while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) ||
+                                      bytes[end] == ';' || bytes[end] == '?')) {
+          ++end;
+        }
+        ASSERT_LT(end, bytes.size());
+        Control(bytes.substr(i + 2, end - i - 2), bytes[end]);
+        i = end + 1;
+      } else if (b == '\r') {
+        Column = 1;
+        PendingWrap = false;
+        ++i;
+      } else if (b == '\n') {
+        LineFeed();
+        if (Onlcr) Column = 1;
+        PendingWrap = false;
+        ++i;
+      } else if (b == '\a') {
+        ++Bells;
+        ++i;
+      } else {
+        ASSERT_GE(b, 0x20) << "raw control code " << int(b) << " sent to the terminal";
+        std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        Put(bytes.substr(i, length));
+        i += length;
+      }
+    }
+  }
+
+  int Width, Height;
+  bool Onlcr;
+  std::vector<std::vector<std::string>> Glyphs;
+  std::vector<std::vector<Intensity>> Attrs;
+  int Column = 1, Row = 1, Bells = 0;
+
+ private:
+  void Control(const std::string& parameters, char final) {
+    int n = parameters.empty() || parameters[0] == '?' ? 1 : std::stoi(parameters);
+    switch (final) {
+      case 'A': Row = std::max(1, Row - n); break;
+      case 'B': Row = std::min(Height, Row + n); break;
+      case 'G': Column = std::min(Width, n); break;
+      case 'H': Row = Column = 1; break;
+      case 'J':
+        for (auto& row : Glyphs) std::fill(row.begin(), row.end(), " ");
+        break;
+      case 'h':
+      case 'l':
+        ASSERT_EQ(parameters, "?7");
+        AutoWrap = final == 'h';
+        break;
+      case 'm':
+        for (std::size_t at = 0; at <= parameters.size();) {
+          std::size_t semi = parameters.find(';', at);
+          std::string p = parameters.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+          int code = p.empty() ? 0 : std::stoi(p);
+          Attr = code == 1 ? Intensity::High : code == 2 ? Intensity::Low : Intensity::Normal;
+          if (semi == std::string::npos) break;
+          at = semi + 1;
+        }
+        break;
+      default:
+        FAIL() << "control not understood: " << parameters << final;
+    }
+    PendingWrap = false;
+  }
+  void LineFeed() {
+    if (Row < Height) {
+      ++Row;
+      return;
+    }
+    Glyphs.erase(Glyphs.begin());
+    Glyphs.emplace_back(Width, " ");
+    Attrs.erase(Attrs.begin());
+    Attrs.emplace_back(Width, Intensity::Normal);
+  }
+  void Put(const std::string& glyph) {
+    if (PendingWrap && AutoWrap) {
+      Column = 1;
+      LineFeed();
+    }
+    PendingWrap = false;
+    Glyphs[Row - 1][Column - 1] = glyph;
+    Attrs[Row - 1][Column - 1] = Attr;
+    if (Column < Width) {
+      ++Column;
+    } else {
+      PendingWrap = true;
+    }
+  }
+  bool AutoWrap = true;
+  bool PendingWrap = false;
+  Intensity Attr = Intensity::Normal;
+};
+
+struct TerminalShape {
+  int Width;
+  bool Onlcr;
+};
+
+class TerminalRendererReplay : public ::testing::TestWithParam<TerminalShape> {};
+
+// The listing's own moves: lines ended, a counter rewritten in place, bytes and
+// a marker written back into a row, attributes, a wrap, scrolling, odd codes.
+// `check` compares the terminal with the model, before and after scrolling.
+void DriveLikeAListing(Console& screen, const std::function<void()>& check) {
+  screen.ClearScreen();
+  screen.EndLine();
+  screen.Write("   8088 ASSEMBLER");
+  screen.EndLine();
+  screen.HighIntensity();
+  screen.Write("COMMAND LINE FORMAT IS:");
+  screen.EndLine();
+  screen.NormalIntensity();
+  check();
+  screen.Write(std::string(85, 'h'));  // wraps
+  screen.EndLine();
+  check();
+  for (int line = 0; line < 40; ++line) {
+    if (line == 3 || line == 5) check();
+    screen.Write("01" + std::to_string(10 + line) + ":");
+    screen.Write(std::string(15, ' '));
+    screen.Write(" NOP ; comment");
+    screen.MoveCursor(6, screen.CursorRow());
+    screen.Write("90");
+    if (line % 7 == 3) {
+      screen.MoveCursor(5, screen.CursorRow());
+      screen.HighIntensity();
+      screen.Write("*");
+      screen.LowIntensity();
+    }
+    screen.NormalIntensity();
+    screen.EndLine();
+  }
+  for (const char* counter : {"0200:", "0201:", "0202:"}) {
+    screen.CarriageReturn();
+    screen.Write(counter);
+  }
+  check();
+  screen.Write(std::string_view("\t\xb3\x1b\x00\x7f\xe1\x07 end\x08\x08X", 14));
+  check();
+  screen.MoveCursor(70, screen.Rows());
+  screen.Write(std::string(15, 'q'));  // wraps on the last row, so scrolls
+  screen.MoveCursor(3, screen.Rows() - 4);
+  screen.Write("up");
+  check();
+  screen.MoveCursor(40, screen.Rows() - 1);
+}
+
+TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
+  const TerminalShape shape = GetParam();
+  const int rows = 12;
+  OutputCapture out;
+  Console screen(rows);
+  TerminalRenderer renderer(out.Fd(), rows);
+  screen.SetObserver(&renderer);
+  MiniTerminal terminal(shape.Width, rows, shape.Onlcr);
+  std::size_t fed = 0;
+  int checks = 0;
+  auto compare = [&] {
+    ++checks;
+    std::string text = out.Text();
+    terminal.Feed(text.substr(fed));
+    fed = text.size();
+    for (int row = 1; row <= rows; ++row) {
+      for (int column = 1; column <= shape.Width; ++column) {
+        // A terminal narrower than the screen shows what fits and keeps its rows.
+        if (column == shape.Width && shape.Width < Console::Columns) break;
+        std::string expected = " ";
+        Intensity attr = Intensity::Normal;
+        if (column <= Console::Columns) {
+          expected.clear();
+          AppendGlyph(expected, screen.ReadScreenChar(column, row));
+          attr = screen.CellAt(column, row).Attr;
+        }
+        ASSERT_EQ(terminal.Glyphs[row - 1][column - 1], expected)
+            << "check " << checks << " at " << column << "," << row;
+        if (expected != " ") {
+          ASSERT_EQ(terminal.Attrs[row - 1][column - 1], attr)
+              << "check " << checks << " at " << column << "," << row;
+        }
+      }
+    }
+    EXPECT_EQ(terminal.Column, std::min(screen.CursorColumn(), shape.Width)) << "check " << checks;
+    EXPECT_EQ(terminal.Row, screen.CursorRow()) << "check " << checks;
+  };
+  DriveLikeAListing(screen, [&] {
+    screen.Flush();
+    compare();
+  });
+  renderer.Finish();
+  compare();
+  EXPECT_EQ(terminal.Bells, 1);
+  // The way out leaves normal text and line wrap on.
+  EXPECT_TRUE(out.Text().ends_with("\x1b[0m\x1b[?7h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TerminalRendererReplay,
+                         ::testing::Values(TerminalShape{80, true}, TerminalShape{80, false},
+                                           TerminalShape{132, true}, TerminalShape{132, false},
+                                           TerminalShape{60, true}),
+                         [](const auto& testCase) {
+                           return std::to_string(testCase.param.Width) +
+                                  (testCase.param.Onlcr ? "Onlcr" : "BareLineFeed");
+                         });
+
+TEST(TerminalRenderer, WritesOnlyAtFlushPointsOrWhenMuchIsWaiting) {
+  OutputCapture out;
+  Console screen(25);
+  TerminalRenderer renderer(out.Fd(), 25);
+  screen.SetObserver(&renderer);
+  screen.ClearScreen();
+  screen.Write("held back");
+  EXPECT_EQ(out.Text(), "");
+  screen.Flush();
+  std::string flushed = out.Text();
+  EXPECT_NE(flushed.find("held back"), std::string::npos);
+  for (int line = 0; line < 400; ++line) {
+    screen.Write("0100:90              NOP");
+    screen.EndLine();
+  }
+  // A long run without a pause still reaches the terminal as it goes.
+  EXPECT_GT(out.Text().size(), flushed.size() + 4000);
+}
+
+TEST(TerminalRenderer, ShowsThePcCharacterSet) {
+  struct Case {
+    std::uint8_t Code;
+    const char* Glyph;
+  };
+  for (Case c : {Case{'A', "A"}, Case{0x00, " "}, Case{0x09, "\u25CB"}, Case{0x1A, "\u2192"},
+                 Case{0x1B, "\u2190"}, Case{0x7F, "\u2302"}, Case{0x80, "\u00C7"},
+                 Case{0xB3, "\u2502"}, Case{0xDB, "\u2588"}, Case{0xE1, "\u00DF"},
+                 Case{0xFF, "\u00A0"}}) {
+    std::string glyph;
+    AppendGlyph(glyph, c.Code);
+    EXPECT_EQ(glyph, c.Glyph) << int(c.Code);
+  }
+}
+
+}  // namespace
+}  // namespace asm88

@@ -1,0 +1,277 @@
+#include "platform/terminal.h"
+
+#include <fcntl.h>
+#include <linux/kd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+namespace asm88 {
+
+namespace {
+
+// What signal handlers and the exit handler need cannot be passed to them:
+// these few values are the state the operating system makes global.
+volatile std::sig_atomic_t BreakPending = 0;
+volatile std::sig_atomic_t ModeGuarded = 0;
+volatile std::sig_atomic_t ResetFd = -1;
+int GuardedFd = -1;
+termios GuardedSaved{};
+termios GuardedRaw{};
+
+constexpr char WrapOff[] = "\x1b[?7l";
+
+void WriteQuietly(int fd, const char* text, std::size_t length) {
+  while (length > 0) {
+    ssize_t count = ::write(fd, text, length);
+    if (count > 0) {
+      text += count;
+      length -= static_cast<std::size_t>(count);
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;
+    }
+  }
+}
+
+// Only async-signal-safe calls from here on.
+void PutTerminalBack() {
+  int saved = errno;
+  if (ModeGuarded) ::tcsetattr(GuardedFd, TCSANOW, &GuardedSaved);
+  int fd = ResetFd;
+  if (fd >= 0) WriteQuietly(fd, TerminalResetSequence, sizeof TerminalResetSequence - 1);
+  errno = saved;
+}
+
+void TakeTerminalAgain() {
+  int saved = errno;
+  if (ModeGuarded) ::tcsetattr(GuardedFd, TCSANOW, &GuardedRaw);
+  int fd = ResetFd;
+  if (fd >= 0) WriteQuietly(fd, WrapOff, sizeof WrapOff - 1);
+  errno = saved;
+}
+
+void OnInterrupt(int number) {
+  if (BreakPending) {
+    // The first break has not been seen yet: the user wants out now.
+    PutTerminalBack();
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+    return;
+  }
+  BreakPending = 1;
+}
+
+void OnFatal(int number) {
+  PutTerminalBack();
+  ::signal(number, SIG_DFL);
+  ::raise(number);
+}
+
+void OnStop(int number) {
+  PutTerminalBack();
+  struct sigaction own {};
+  ::sigaction(number, nullptr, &own);
+  ::signal(number, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, number);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  ::raise(number);
+  // Continued: raw input and our handler again.
+  ::sigaction(number, &own, nullptr);
+  TakeTerminalAgain();
+}
+
+void AtExit() { PutTerminalBack(); }
+
+void RegisterExitHandler() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  std::atexit(AtExit);
+}
+
+}  // namespace
+
+bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
+
+int TerminalRows(int fd) {
+  winsize size{};
+  if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
+  return 25;
+}
+
+bool IsLinuxConsole(int fd) {
+  char lights = 0;
+  return ::ioctl(fd, KDGETLED, &lights) == 0;
+}
+
+bool ScrollLockLit(int fd) {
+  char lights = 0;
+  return ::ioctl(fd, KDGETLED, &lights) == 0 && (lights & LED_SCR) != 0;
+}
+
+void KeyInput::Feed(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t CtrlC = 0x03;
+  constexpr std::uint8_t CtrlQ = 0x11;
+  constexpr std::uint8_t CtrlS = 0x13;
+  constexpr std::uint8_t Escape = 0x1B;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::uint8_t b = bytes[i++];
+    if (b == CtrlS) {
+      HoldSwitch = true;
+      continue;
+    }
+    if (b == CtrlQ) {
+      HoldSwitch = false;
+      continue;
+    }
+    if (b == CtrlC) {
+      // Only reaches us when the terminal does not make it a signal itself.
+      ++Breaks;
+      continue;
+    }
+    if (b == Escape && i < bytes.size()) {
+      std::uint8_t next = bytes[i];
+      if (next == '[') {
+        // CSI: parameter and intermediate bytes, then one final byte.
+        ++i;
+        while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x3F) ++i;
+        if (i < bytes.size() && bytes[i] >= 0x40 && bytes[i] <= 0x7E) ++i;
+      } else if (next == 'O') {
+        ++i;
+        if (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x7E) ++i;
+      } else if (next >= 0x20 && next <= 0x7E) {
+        ++i;  // Alt with a key
+      }
+    } else if (b >= 0xC0) {
+      while (i < bytes.size() && bytes[i] >= 0x80 && bytes[i] <= 0xBF) ++i;
+    }
+    if (KeyCount < KeysKeptMax) ++KeyCount;
+  }
+}
+
+RawInputMode::RawInputMode(int fd, bool guarded) : Descriptor(fd), Guarded(guarded) {
+  if (!IsTerminal(fd) || ::tcgetattr(fd, &Saved) != 0) return;
+  termios raw = Saved;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+  raw.c_lflag |= ISIG;
+  raw.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (Guarded) {
+    GuardedFd = fd;
+    GuardedSaved = Saved;
+    GuardedRaw = raw;
+    RegisterExitHandler();
+  }
+  if (::tcsetattr(fd, TCSANOW, &raw) != 0) return;
+  Applied = true;
+  if (Guarded) ModeGuarded = 1;
+}
+
+RawInputMode::~RawInputMode() { Restore(); }
+
+void RawInputMode::Restore() {
+  if (!Applied) return;
+  Applied = false;
+  ::tcflush(Descriptor, TCIFLUSH);
+  ::tcsetattr(Descriptor, TCSANOW, &Saved);
+  if (Guarded) ModeGuarded = 0;
+}
+
+TerminalKeyboard::TerminalKeyboard(int fd) : Descriptor(fd), LinuxConsole(IsLinuxConsole(fd)) {}
+
+bool TerminalKeyboard::HoldOn() {
+  ReadWaiting();
+  // With the terminal gone nothing could release the hold.
+  if (Closed) return false;
+  return Input.Hold() || (LinuxConsole && ScrollLockLit(Descriptor));
+}
+
+bool TerminalKeyboard::KeyAvailable() {
+  ReadWaiting();
+  return Input.Keys() > 0;
+}
+
+void TerminalKeyboard::Wait() {
+  if (Closed) return;
+  // Bounded, because Scroll Lock going off sends no byte to wake us.
+  pollfd ready{Descriptor, POLLIN, 0};
+  ::poll(&ready, 1, 50);
+}
+
+void TerminalKeyboard::ReadWaiting() {
+  // A few rounds at most, so that a flood of input cannot hold the run.
+  for (int round = 0; round < 8 && !Closed; ++round) {
+    pollfd ready{Descriptor, POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0) return;
+    if ((ready.revents & POLLIN) == 0) {
+      if ((ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) Closed = true;
+      return;
+    }
+    std::uint8_t bytes[256];
+    ssize_t count = ::read(Descriptor, bytes, sizeof bytes);
+    if (count > 0) {
+      Input.Feed(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(count)));
+      if (Input.BreaksTyped() > BreaksSeen) {
+        BreaksSeen = Input.BreaksTyped();
+        RequestBreak();
+      }
+      continue;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    Closed = true;
+  }
+}
+
+bool SignalBreak::BreakRequested() {
+  if (!BreakPending) return false;
+  BreakPending = 0;
+  return true;
+}
+
+void RequestBreak() { BreakPending = 1; }
+
+SignalHandlers::SignalHandlers() {
+  Numbers = {SIGINT, SIGPIPE, SIGTSTP, SIGTERM, SIGHUP, SIGQUIT,
+             SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU};
+  for (int n = 0; n < Handled; ++n) {
+    int number = Numbers[n];
+    struct sigaction current {};
+    if (::sigaction(number, nullptr, &current) != 0) continue;
+    // A handler someone else put there (a sanitizer, a debugger's) stays.
+    if (number != SIGINT && number != SIGPIPE && current.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    if (number == SIGINT) {
+      action.sa_handler = OnInterrupt;
+    } else if (number == SIGPIPE) {
+      action.sa_handler = SIG_IGN;
+    } else if (number == SIGTSTP) {
+      action.sa_handler = OnStop;
+    } else {
+      action.sa_handler = OnFatal;
+      action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    }
+    if (::sigaction(number, &action, &Previous[n]) == 0) Changed[n] = true;
+  }
+  BreakPending = 0;
+}
+
+SignalHandlers::~SignalHandlers() {
+  for (int n = Handled - 1; n >= 0; --n) {
+    if (Changed[n]) ::sigaction(Numbers[n], &Previous[n], nullptr);
+  }
+}
+
+void SetScreenResetOnSignal(int fd) { ResetFd = fd; }
+
+}  // namespace asm88

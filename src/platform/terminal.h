@@ -1,0 +1,114 @@
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace asm88 {
+
+bool IsTerminal(int fd);
+
+// The rows of the terminal on fd, or 25 when it tells none.
+int TerminalRows(int fd);
+
+// A Linux virtual console reports its keyboard lights, Scroll Lock among them.
+bool IsLinuxConsole(int fd);
+bool ScrollLockLit(int fd);
+
+// Key presses and the hold switch as bytes arrive from a terminal. Ctrl-S and
+// Ctrl-Q only switch the hold; a cursor or function key (an escape sequence)
+// and a UTF-8 character count as one key press each, as does any other byte.
+class KeyInput {
+ public:
+  // Like the PC's keyboard buffer, a few keys are kept; more are dropped.
+  static constexpr int KeysKeptMax = 15;
+
+  void Feed(std::span<const std::uint8_t> bytes);  // the bytes of one read
+  bool Hold() const { return HoldSwitch; }
+  int Keys() const { return KeyCount; }
+  void TakeKey() {
+    if (KeyCount > 0) --KeyCount;
+  }
+  int BreaksTyped() const { return Breaks; }
+
+ private:
+  bool HoldSwitch = false;
+  int KeyCount = 0;
+  int Breaks = 0;
+};
+
+// The terminal's input in raw mode (no echo, no line buffering, Ctrl-S and
+// Ctrl-Q passed through, Ctrl-C still a signal) while it lives.
+class RawInputMode {
+ public:
+  // With `guarded`, exit and fatal signals also put the saved mode back.
+  RawInputMode(int fd, bool guarded);
+  ~RawInputMode();
+  RawInputMode(const RawInputMode&) = delete;
+  RawInputMode& operator=(const RawInputMode&) = delete;
+  bool Active() const { return Applied; }
+  void Restore();  // keys typed and not taken are dropped, not left to the shell
+
+ private:
+  int Descriptor;
+  bool Guarded;
+  bool Applied = false;
+  termios Saved{};
+};
+
+// The keyboard of a terminal on standard input: the hold switch is Scroll Lock
+// on a Linux console, or else switched by Ctrl-S (on) and Ctrl-Q (off).
+class TerminalKeyboard : public Keyboard {
+ public:
+  explicit TerminalKeyboard(int fd);
+  bool HoldOn() override;
+  bool KeyAvailable() override;
+  void TakeKey() override { Input.TakeKey(); }
+  void Wait() override;
+
+ private:
+  void ReadWaiting();
+  int Descriptor;
+  bool LinuxConsole;
+  bool Closed = false;
+  int BreaksSeen = 0;
+  KeyInput Input;
+};
+
+// Ctrl-C: the signal only marks a break; the console acts on it.
+class SignalBreak : public BreakCheck {
+ public:
+  bool BreakRequested() override;
+};
+void RequestBreak();
+
+// Signals of one run: SIGINT marks a break (a second one before the first is
+// seen ends the program at once), SIGPIPE is ignored so that a closed listing
+// pipe does not cost the files, fatal signals and Ctrl-Z put the terminal back
+// first. The previous handlers return with the destructor.
+class SignalHandlers {
+ public:
+  SignalHandlers();
+  ~SignalHandlers();
+  SignalHandlers(const SignalHandlers&) = delete;
+  SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+ private:
+  static constexpr int Handled = 12;
+  std::array<int, Handled> Numbers{};
+  std::array<struct sigaction, Handled> Previous{};
+  std::array<bool, Handled> Changed{};
+};
+
+// The text that puts a terminal's attributes and line wrap back, written on
+// the way out by the renderer or, after a fatal signal, by the handler.
+inline constexpr char TerminalResetSequence[] = "\x1b[0m\x1b[?7h";
+void SetScreenResetOnSignal(int fd);  // -1: nothing to reset
+
+}  // namespace asm88
