@@ -36,7 +36,7 @@ void ExpectCases(const std::vector<Case>& cases) {
   }
 }
 
-TEST(EncoderStatements, ExamplesOfTheSyntaxPage) {
+TEST(EncoderStatements, ReferenceExamples) {
   ExpectCases({
       {"MOV AX,1234", "B8 34 12"},
       {"MOV B[BX+SI+2],FF", "C6 40 02 FF"},
@@ -65,7 +65,7 @@ TEST(EncoderStatements, ExamplesOfTheSyntaxPage) {
   });
 }
 
-TEST(EncoderStatements, ResultCodesOfTheResultsTable) {
+TEST(EncoderStatements, EachResultCode) {
   ExpectCases({
       // Unknown instruction: the first word after the prefixes.
       {"FOO AX,BX", "", E1},

@@ -363,7 +363,7 @@ bool GivesSize(OperandClass c) {
   return c == C::Al || c == C::Ax || c == C::R8 || c == C::R16 || c == C::Sreg || c == C::SregNoCs;
 }
 
-// The size rule of the syntax page, stated by the classes of the row: a
+// The size rule, stated here by the classes of the row: a
 // register beside the memory operand gives its size, PUSH/POP/JMP/CALL are
 // word operations; otherwise byte is assumed for a data immediate of 00-FF,
 // word for anything else.
