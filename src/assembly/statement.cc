@@ -23,13 +23,21 @@ std::string_view WarningText(std::uint8_t code) {
   return code == 1 ? "B/W EXPECTED - BYTE ASSUMED" : "B/W EXPECTED - WORD ASSUMED";
 }
 
-// Fast mode shows no source, so a line with a message gets its statement as read.
-void ShowKeptStatement(RunState& run, int column) {
+// Ends the statement's listing row and writes the message row below it.
+void ShowStatementMessage(RunState& run, bool warning, std::string_view message,
+                          std::uint16_t lineNumber) {
   Console& screen = run.Io.Screen;
-  screen.MoveCursor(column, screen.CursorRow());
-  for (int k = run.SourceTextStart; k < run.SourceTextNext && screen.CursorColumn() < 79; ++k) {
-    screen.WriteChar(static_cast<std::uint8_t>(run.SourceText[k]));
-  }
+  screen.HighIntensity();
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write(warning ? "---- " : "**** ");
+  screen.Write(message);
+  screen.Write("  (LINE ");
+  screen.WriteDecimal(lineNumber);
+  screen.Write(warning ? ") ----" : ") ****");
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.NormalIntensity();
 }
 
 void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
@@ -79,20 +87,30 @@ void AssembleInstruction(RunState& run, char* text, std::uint16_t length, std::u
     ListBytes(run, location, count);
     location = static_cast<std::uint16_t>(location + count);
   }
-  screen.HighIntensity();
-  screen.EndLine();
-  CaptureScreenLine(run);
-  screen.Write(warning ? "---- " : "**** ");
-  screen.Write(message);
-  screen.Write("  (LINE ");
-  screen.WriteDecimal(lineNumber);
-  screen.Write(warning ? ") ----" : ") ****");
-  screen.EndLine();
-  CaptureScreenLine(run);
-  screen.NormalIntensity();
+  ShowStatementMessage(run, warning, message, lineNumber);
 }
 
 }  // namespace
+
+void ShowKeptStatement(RunState& run, int column) {
+  Console& screen = run.Io.Screen;
+  screen.MoveCursor(column, screen.CursorRow());
+  for (int k = run.SourceTextStart; k < run.SourceTextNext && screen.CursorColumn() < 79; ++k) {
+    screen.WriteChar(static_cast<std::uint8_t>(run.SourceText[k]));
+  }
+}
+
+void WriteMessageTail(RunState& run, std::string_view fastLead) {
+  Console& screen = run.Io.Screen;
+  if (run.FastMode) {
+    screen.Write(fastLead);
+    screen.Write("(LINE ");
+    screen.WriteDecimal(run.LineNumber);
+    screen.Write(") ****");
+  } else {
+    screen.Write("****");
+  }
+}
 
 void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uint16_t& location,
                        std::uint16_t lineNumber, bool FirstAssembly, bool allLabelsKnown) {
@@ -111,20 +129,9 @@ void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uin
 }
 
 void ReportStatementError(RunState& run, std::string_view message, std::uint16_t lineNumber) {
-  Console& screen = run.Io.Screen;
   ++run.ErrorCount;
   if (run.FastMode) ShowKeptStatement(run, 8);
-  screen.HighIntensity();
-  screen.EndLine();
-  CaptureScreenLine(run);
-  screen.Write("**** ");
-  screen.Write(message);
-  screen.Write("  (LINE ");
-  screen.WriteDecimal(lineNumber);
-  screen.Write(") ****");
-  screen.EndLine();
-  CaptureScreenLine(run);
-  screen.NormalIntensity();
+  ShowStatementMessage(run, false, message, lineNumber);
 }
 
 void ReportReassemblyError(RunState& run, std::uint16_t location, std::string_view message,

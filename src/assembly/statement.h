@@ -21,6 +21,14 @@ using RebuildBuffer = std::array<char, StatementTextSize + 2>;
 void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uint16_t& location,
                        std::uint16_t lineNumber, bool FirstAssembly, bool allLabelsKnown = true);
 
+// Fast mode shows no source, so a line with a message gets its statement as
+// read (its kept text) from `column` on.
+void ShowKeptStatement(RunState& run, int column);
+
+// The end of a line message: "****" in listing mode; in fast mode, which shows
+// no source, `fastLead`, "(LINE n) ****".
+void WriteMessageTail(RunState& run, std::string_view fastLead);
+
 // A statement error of a first assembly: the listing row of the statement is
 // ended (in fast mode after the statement text), then the message row
 // "**** <text>  (LINE n) ****"; counted.

@@ -130,6 +130,17 @@ TEST(ForwardReferences, ReassemblyMessagesComeInSourceOrderAtTheirColumn) {
   EXPECT_EQ(listing[10], std::string(22, ' ') + "R");
 }
 
+TEST(ForwardReferences, AMessageAfterTheEchoStoppedKeepsTheCursorOnTheScreen) {
+  Harness h(60);
+  h.Assemble(" JZ %FAR\r\n .DB 0 R 100\r\nFAR" + std::string(70, ' ') + "NOP\r\n", {"-O"});
+  Lines listing = ListingOf(h.Dump());
+  ASSERT_EQ(listing.size(), 5u);
+  EXPECT_EQ(listing[2], "0202:               FAR");
+  EXPECT_EQ(listing[3], "**** ERROR AT  0100: BRANCH OUT OF RANGE IN LINE 1 ****");
+  EXPECT_EQ(listing[4], "     90");
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+}
+
 TEST(ForwardReferences, AReferenceInAByteNeverOverwritesTheNextStatement) {
   struct Case {
     std::string Statement;

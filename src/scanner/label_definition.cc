@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assembly/statement.h"
 #include "console/listing.h"
 #include "labels/label_table.h"
 #include "labels/reassembly.h"
@@ -24,13 +25,7 @@ void ReportDuplicateLabel(RunState& run) {
   screen.Write("**** DUPLICATE LABEL: ");
   screen.Write(name);
   screen.Write(" ");
-  if (run.FastMode) {
-    screen.Write("  (LINE ");
-    screen.WriteDecimal(run.LineNumber);
-    screen.Write(") ****");
-  } else {
-    screen.Write("****");
-  }
+  WriteMessageTail(run, "  ");
   screen.EndLine();
   CaptureScreenLine(run);
   ++run.ErrorCount;
