@@ -171,6 +171,13 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
             "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA\r\n");
 }
 
+TEST_F(DriverLabelsReport, ErrorCountStopsAtItsLargestValueRatherThanWrapping) {
+  Run().ErrorCount = 65534;
+  AddReferences({{1, 1, 0x100, "JMP %A"}, {2, 2, 0x102, "JMP %B"}});
+  ReportLabels(Run());
+  EXPECT_EQ(Run().ErrorCount, 65535);
+}
+
 TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) {
   std::string statement = "DB " + std::string(90, 'Z') + ",%FAR";
   AddReferences({{1, 65535, 0xFFFF, statement}, {2, 3, 0x0100, "MOV\tAX,\x08%X\x0A"}});
