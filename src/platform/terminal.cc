@@ -247,7 +247,9 @@ SignalHandlers::SignalHandlers() {
     int number = Numbers[n];
     struct sigaction current {};
     if (::sigaction(number, nullptr, &current) != 0) continue;
-    // A handler someone else put there (a sanitizer, a debugger's) stays.
+    // A handler someone else put there (a sanitizer's) stays, and so does an
+    // ignored Ctrl-C (a job started in the background).
+    if (number == SIGINT && current.sa_handler == SIG_IGN) continue;
     if (number != SIGINT && number != SIGPIPE && current.sa_handler != SIG_DFL) continue;
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
