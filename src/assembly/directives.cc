@@ -32,7 +32,7 @@ void ReportDirectiveError(RunState& run, StatementCall& call, std::string_view m
   screen.WriteDecimal(call.LineNumber);
   screen.Write(") ****");
   screen.EndLine();
-  ++run.ErrorCount;
+  CountError(run);
   screen.NormalIntensity();
 }
 

@@ -81,7 +81,7 @@ void AssembleInstruction(RunState& run, char* text, std::uint16_t length, std::u
     return;
   }
 
-  if (!warning) ++run.ErrorCount;
+  if (!warning) CountError(run);
   if (run.FastMode) ShowKeptStatement(run, warning ? 20 : 8);
   if (warning) {
     ListBytes(run, location, count);
@@ -129,7 +129,7 @@ void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uin
 }
 
 void ReportStatementError(RunState& run, std::string_view message, std::uint16_t lineNumber) {
-  ++run.ErrorCount;
+  CountError(run);
   if (run.FastMode) ShowKeptStatement(run, 8);
   ShowStatementMessage(run, false, message, lineNumber);
 }
@@ -137,7 +137,7 @@ void ReportStatementError(RunState& run, std::string_view message, std::uint16_t
 void ReportReassemblyError(RunState& run, std::uint16_t location, std::string_view message,
                            std::uint16_t lineNumber) {
   Console& screen = run.Io.Screen;
-  ++run.ErrorCount;
+  CountError(run);
   // The message interrupts the echo of the line being read. Its last echoed
   // character moves below the message, so the rest of the line keeps its columns.
   int column = screen.CursorColumn();

@@ -96,7 +96,7 @@ void ReportPendingReferences(RunState& run) {
     screen.Write("UNKNOWN LABEL USED IN LINE ");
     screen.WriteDecimal(entry.Line);
     screen.Write(" AT ");
-    if (run.ErrorCount < UINT16_MAX) ++run.ErrorCount;  // a count that wraps would read as none
+    CountError(run);
     WriteHexWord(screen, entry.Location);
     screen.Write(":  ");
     screen.NormalIntensity();

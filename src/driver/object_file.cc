@@ -44,7 +44,7 @@ void CutRangeToBuffer(RunState& run) {
   screen.EndLine();
   screen.NormalIntensity();
   CaptureScreenLine(run);
-  if (run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
+  CountError(run);
 }
 
 // A file cut short by a failed write would look like a whole program: it goes,

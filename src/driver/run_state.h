@@ -154,4 +154,10 @@ struct RunState {
   std::array<std::uint8_t, ObjectCodeSize> ReassemblyGuard{};
 };
 
+// Counts one error. The count stops at its largest value: one that wrapped
+// would read as none.
+inline void CountError(RunState& run) {
+  if (run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
+}
+
 }  // namespace asm88

@@ -28,7 +28,7 @@ void ReportDuplicateLabel(RunState& run) {
   WriteMessageTail(run, "  ");
   screen.EndLine();
   CaptureScreenLine(run);
-  ++run.ErrorCount;
+  CountError(run);
   screen.LowIntensity();
   // The echo of the line goes on where its next character belongs.
   screen.MoveCursor(std::min(pass.ColumnCount + 21, 79), screen.CursorRow());

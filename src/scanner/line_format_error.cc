@@ -21,7 +21,7 @@ void ReportLineFormatError(RunState& run) {
   WriteMessageTail(run, " ");
   screen.EndLine();
   CaptureScreenLine(run);
-  ++run.ErrorCount;
+  CountError(run);
   screen.NormalIntensity();
 }
 
