@@ -80,6 +80,8 @@ void WriteHeader(RunState& run) {
 
 void CloseListing(RunState& run) {
   Console& screen = run.Io.Screen;
+  // The reports are in the start-up attribute, also after a last line with a "*".
+  screen.NormalIntensity();
   if (!run.FastMode) {
     screen.EndLine();
     CaptureScreenLine(run);

@@ -97,6 +97,27 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
   }
 }
 
+TEST(ForwardReferences, OnlyTheMarkedLineShowsInLowIntensity) {
+  Harness h(40);
+  h.Assemble(" MOV BX,%DATA\r\n NOP\r\nDATA .DW %LATE\r\n");
+  const Console& screen = h.Screen;
+  int first = 0;
+  for (int row = 1; row <= screen.Rows(); ++row) {
+    if (screen.RowText(row).starts_with("0100*")) first = row;
+  }
+  ASSERT_GT(first, 0) << h.ScreenText();
+  EXPECT_EQ(screen.CellAt(5, first).Attr, Intensity::High);   // the mark
+  EXPECT_EQ(screen.CellAt(6, first).Attr, Intensity::Low);    // provisional bytes
+  EXPECT_EQ(screen.CellAt(1, first + 1).Attr, Intensity::Normal);
+  EXPECT_EQ(screen.CellAt(6, first + 1).Attr, Intensity::Normal);
+  // The reports after a last line with a mark are in the start-up attribute too.
+  for (int row = first + 3; row <= screen.Rows(); ++row) {
+    for (int column = 1; column <= Console::Columns; ++column) {
+      EXPECT_NE(screen.CellAt(column, row).Attr, Intensity::Low) << "row " << row;
+    }
+  }
+}
+
 TEST(ForwardReferences, AFarConditionalJumpReportsItsLineAndFillsItsRoom) {
   Harness h(60);
   h.Assemble(" JZ %FAR\r\n .DB 0 R 100\r\nFAR NOP\r\n", {"-O"});

@@ -43,6 +43,9 @@ void ResetLineState(RunState& run) {
 
 void WriteLinePrefix(RunState& run) {
   Console& screen = run.Io.Screen;
+  // Low intensity after a "*" marks what the line shows as provisional; the
+  // next line is in the start-up attribute again.
+  screen.NormalIntensity();
   if (run.FastMode) {
     screen.CarriageReturn();
     WriteHexWord(screen, run.ObjectCodePointer);
