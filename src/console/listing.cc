@@ -38,6 +38,9 @@ void CaptureScreenLine(RunState& run) {
   line += static_cast<char>(CR);
   line += static_cast<char>(LF);
   run.DumpFile->Write(line);
+  // Each captured line reaches the file at once: a run that stops, however it
+  // stops, leaves every line captured so far, and a failed write stops the run here.
+  run.DumpFile->Flush();
 }
 
 void ScrollLockPause(RunState& run) {
@@ -45,10 +48,10 @@ void ScrollLockPause(RunState& run) {
   if (!keys.HoldOn()) return;
   Console& screen = run.Io.Screen;
   screen.Flush();
+  // The hold is not read again while waiting: switching it off lets the
+  // following pause points pass, this one still takes its key.
   while (!keys.KeyAvailable()) {
     screen.CheckBreak();
-    // Releasing the hold lets a waiting pause go on, as a key would.
-    if (!keys.HoldOn()) return;
     keys.Wait();
   }
   keys.TakeKey();

@@ -71,6 +71,14 @@ TEST_F(ListingCapture, AWrappedLineGivesOnlyItsEndAndOddBytesCountAsNotBlank) {
   EXPECT_EQ(Dump(), std::string(24, 'P') + ".ASM\"\r\n" + std::string("a\t\0\r\n", 5));
 }
 
+TEST_F(ListingCapture, EachCapturedLineIsInTheFileAtOnce) {
+  Screen().Write("ONE");
+  Screen().EndLine();
+  asm88::CaptureScreenLine(*Run);
+  // Read without flushing: a run held at a pause, or killed now, has the line.
+  EXPECT_EQ(Setup.Dir.Read("T.DMP"), "ONE\r\n");
+}
+
 TEST_F(ListingCapture, DoesNothingOutsideDumpMode) {
   Run->OutputMode = false;
   Screen().Write("listed");
@@ -142,15 +150,18 @@ TEST_F(ListingPause, AKeyTypedAheadLetsTheNextPausePassAtOnce) {
   EXPECT_EQ(Keys.PausesThatWaited(), 0);
 }
 
-TEST_F(ListingPause, SwitchingTheHoldOffLetsAWaitingPauseGoOn) {
+TEST_F(ListingPause, SwitchingTheHoldOffWhileWaitingStillTakesThisPausesKey) {
   using Event = ScriptedKeyboard::Event;
   Keys.SetHold(true);
   Keys.Add(Event::HoldOff);
+  Keys.Add(Event::Key);
   Pause();
-  EXPECT_EQ(Keys.Waits(), 1);
-  EXPECT_EQ(Keys.KeysTaken(), 0);
+  EXPECT_EQ(Keys.KeysTaken(), 1);
+  EXPECT_EQ(Keys.PausesThatWaited(), 1);
+  int waits = Keys.Waits();
   Pause();  // hold off now: no wait at all
-  EXPECT_EQ(Keys.Waits(), 1);
+  EXPECT_EQ(Keys.Waits(), waits);
+  EXPECT_EQ(Keys.KeysTaken(), 1);
 }
 
 struct OnlyBreak : BreakCheck {

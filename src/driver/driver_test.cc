@@ -218,7 +218,7 @@ TEST_F(DriverRun, DumpThatCannotBeCreatedStopsBeforeTheHeader) {
   EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos);
 }
 
-TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterTheObjectFile) {
+TEST_F(DriverRun, DumpThatCannotBeWrittenStopsTheRunAtTheFirstCapture) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", "TEST.DMP");
   H.Dir.Write("TEST.ASM", " NOP\r\n");
@@ -227,7 +227,9 @@ TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterTheObjectFile) {
                               "device ****"),
             std::string::npos)
       << ScreenText();
-  EXPECT_EQ(H.Object(), std::vector<std::uint8_t>{0x90});
+  // The header was the line that could not be written: nothing after it ran.
+  EXPECT_EQ(ScreenText().find("0100:"), std::string::npos) << ScreenText();
+  EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 

@@ -81,7 +81,10 @@ void WriteKeptText(RunState& run, int position) {
   for (int k = position; k >= 1 && k <= SourceTextSize; ++k) {
     auto c = static_cast<std::uint8_t>(run.SourceText[k]);
     if (c == CR || screen.CursorColumn() >= 79) break;
-    screen.WriteChar(c < 0x20 ? ' ' : c);
+    // A code that would ring or move the cursor would spoil the row; every
+    // other byte stands in its cell as it was written.
+    bool acts = c == 0x07 || c == 0x08 || c == LF;
+    screen.WriteChar(acts ? ' ' : c);
   }
 }
 

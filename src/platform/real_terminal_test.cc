@@ -174,8 +174,12 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseAndCtrl
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(pane.Shows("0102:")) << pane.Text();
 
-    // Ctrl-Q releases the hold, and the run goes to its end.
+    // Ctrl-Q switches the hold off: the waiting pause still takes its key,
+    // then the run goes to its end.
     pane.Keys("C-q");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(pane.Shows("0102:")) << pane.Text();
+    pane.Keys("x");
     ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
     EXPECT_TRUE(pane.Shows("0105:90              NOP")) << pane.Text();
     EXPECT_TRUE(pane.Shows("LENGTH:  6 bytes")) << pane.Text();
