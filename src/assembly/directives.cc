@@ -116,14 +116,14 @@ void AssignEquate(RunState& run, StatementCall& call) {
     return;
   }
   LabelEntry& label = run.LabelTable[pass.LabelIndex];
-  if (!call.AllLabelsKnown) {
-    // A value built on a placeholder is no value: the label waits, like the
-    // labels it is made of, so that no statement takes a wrong one.
-    if (call.FirstAssembly && pass.LabelIsNew) label.Defined = false;
-    if (!label.Defined) return;
-  }
+  // Assembled again, the "=" only finishes a value it gave; a later definition
+  // of the label (reported as a duplicate) has replaced it otherwise.
+  if (!call.FirstAssembly && !label.Provisional) return;
   label.Value = pass.EquateValue;
   label.Defined = true;
+  // A value built on a placeholder is not final: statements that use the
+  // label wait for it as for the labels it is made of.
+  label.Provisional = !call.AllLabelsKnown;
 }
 
 }  // namespace asm88

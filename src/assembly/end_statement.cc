@@ -21,9 +21,10 @@ void EndStatement(RunState& run) {
   } else if (pass.StatementLength > 0) {
     AssembleStatement(run, pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer,
                       run.LineNumber, true, pass.LinePendingCount == 0);
-    if (pass.StatementText[1] == '=' && pass.DefinesPendingLabel &&
-        run.LabelTable[pass.LabelIndex].Defined) {
-      ResolvePending(run);
+    // A "=" that gave its label a final value lets the statements waiting for it follow.
+    if (pass.StatementText[1] == '=' && pass.LabelIndex != None) {
+      const LabelEntry& label = run.LabelTable[pass.LabelIndex];
+      if (label.Known() && label.FirstPending != None) ResolvePending(run);
     }
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
       run.PendingTable[pass.LinePendingRefs[i]].EndLocation = run.ObjectCodePointer;

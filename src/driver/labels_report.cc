@@ -33,7 +33,7 @@ void ListLabelsUsed(RunState& run) {
     const LabelEntry& label = run.LabelTable[n];
     WriteName(screen, label.Name);
     screen.Write(" = ");
-    if (label.Defined) {
+    if (label.Known()) {
       WriteHexWord(screen, label.Value);
     } else {
       screen.HighIntensity();
@@ -61,7 +61,7 @@ void ListUnknownLabels(RunState& run) {
   Console& screen = run.Io.Screen;
   for (int n = 1; n < LabelsEnd(run); ++n) {
     const LabelEntry& label = run.LabelTable[n];
-    if (label.Defined) continue;
+    if (label.Known()) continue;
     screen.HighIntensity();
     screen.Write("**** UNKNOWN LABEL:  ");
     screen.NormalIntensity();

@@ -37,6 +37,11 @@ struct LabelEntry {
   bool Defined = false;
   std::uint16_t Value = 0;
   std::int16_t FirstPending = None;
+  // Given by a "=" whose operand still waits for labels defined later: the
+  // value is not final, so statements that use the label wait as well.
+  bool Provisional = false;
+
+  bool Known() const { return Defined && !Provisional; }
 };
 
 struct PendingEntry {
@@ -101,8 +106,6 @@ struct AssemblyPass {
   std::int16_t ByteSelector = 0;
   bool EndOfSource = false;
 
-  // The label field named a label the table did not hold yet.
-  bool LabelIsNew = false;
   // The last byte read was a real CR, so a LF right after it belongs to the same line end.
   bool LastByteWasCR = false;
   bool HasHeldByte = false;

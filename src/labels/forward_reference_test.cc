@@ -84,6 +84,9 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
       {"a constant defined from labels defined later reaches its early users",
        " MOV CX,%LEN\r\nLEN = %END-%MSG\r\nMSG .DB 'HELLO'\r\nEND\r\n",
        {0xB9, 0x05, 0x00, 'H', 'E', 'L', 'L', 'O'}},
+      {"a \"=\" may name its own label, which stands for the line's location",
+       "MSG .DB 'HELLO'\r\nLEN = %MSGEND-%LEN\r\n .DB 1,2,3\r\nMSGEND MOV BX,%LEN\r\n",
+       {'H', 'E', 'L', 'L', 'O', 1, 2, 3, 0xBB, 0x03, 0x00}},
       {"a branch still waiting for a second label reports nothing too early",
        " JZ %A-%B+%C\r\nA = 1000\r\nB = 1000\r\nC NOP\r\n",
        {0x74, 0x00, 0x90}},
@@ -255,6 +258,36 @@ TEST(Labels, DuplicatesAreReportedAndTakeTheLaterLocation) {
   EXPECT_NE(fast.ScreenText().find("0101:  ABC\n**** DUPLICATE LABEL: ABC" + std::string(8, ' ') + "(LINE 2) ****"),
             std::string::npos)
       << fast.ScreenText();
+}
+
+TEST(Labels, ALabelWhoseValueWaitsIsStillDefinedOnlyOnce) {
+  Harness h;
+  h.Assemble(
+      " MOV AX,%X\r\n"
+      "X = %Y+10\r\n"
+      " MOV BX,%X\r\n"
+      "X = 7\r\n"
+      " MOV CX,%X\r\n"
+      "Y MOV DX,%X\r\n",
+      {"-O"});
+  // The second definition is reported and wins; the first "=" assembled again
+  // later does not take the label back.
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_NE(h.Dump().find("**** DUPLICATE LABEL: X        ****"), std::string::npos) << h.Dump();
+  EXPECT_EQ(h.Object(),
+            (Bytes{0xB8, 0x07, 0x00, 0xBB, 0x07, 0x00, 0xB9, 0x07, 0x00, 0xBA, 0x07, 0x00}));
+  EXPECT_EQ(ValueOf(h, "X"), 0x0007);
+  EXPECT_EQ(PendingInUse(h), 0);
+}
+
+TEST(Labels, AValueThatNeverBecomesFinalIsReportedUnknown) {
+  Harness h;
+  h.Assemble("LEN = %NOWHERE-2\r\n MOV CX,%LEN\r\n", {"-O"});
+  std::string dump = h.Dump();
+  EXPECT_NE(dump.find("LEN      = ????"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("UNKNOWN LABEL USED IN LINE 2 AT 0100:  MOV CX,%LEN"), std::string::npos)
+      << dump;
+  EXPECT_EQ(h.Run->ErrorCount, 2);
 }
 
 TEST(Labels, NamesKeepEightCharactersAndTheirCase) {

@@ -33,7 +33,7 @@ void ResolveOperandLabel(RunState& run) {
       ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer);
   bool present = found.Index < run.NextLabelIndex;
   std::uint16_t value = placeholder;
-  if (present && run.LabelTable[found.Index].Defined) {
+  if (present && run.LabelTable[found.Index].Known()) {
     value = run.LabelTable[found.Index].Value;
   } else if (pass.LinePendingCount >= LinePendingMax) {
     // The line cannot remember this reference; its statement is refused at the line's end.

@@ -31,6 +31,7 @@ Rebuilt Rebuild(RunState& run, const PendingEntry& entry) {
   int position = entry.TextPosition;
   bool inQuotes = false;
   bool afterName = false;
+  const bool statementIsEquate = position <= last && run.SourceText[position] == '=';
   while (position <= last) {
     char c = run.SourceText[position++];
     if (c == static_cast<char>(CR)) break;
@@ -60,8 +61,13 @@ Rebuilt Rebuild(RunState& run, const PendingEntry& entry) {
     }
     LabelLookup found = FindLabel(run, name);
     std::uint16_t value;
-    if (found.Index < run.NextLabelIndex && run.LabelTable[found.Index].Defined) {
+    bool present = found.Index < run.NextLabelIndex;
+    if (present && run.LabelTable[found.Index].Known()) {
       value = run.LabelTable[found.Index].Value;
+    } else if (present && found.Index == entry.LineLabel && statementIsEquate) {
+      // A "=" naming its own label: as when the line was read, that is the
+      // line's location.
+      value = entry.Location;
     } else {
       value = ChoosePlaceholder(out.Text.data(), out.Length, entry.Location);
       out.AllLabelsKnown = false;
@@ -116,7 +122,7 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   // A "=" that now has its value passes it on to the statements waiting for its label.
   if (statement.Text[1] == '=' && entry.LineLabel != None) {
     const LabelEntry& label = run.LabelTable[entry.LineLabel];
-    if (label.Defined && label.FirstPending != None) ResolvePendingFor(run, entry.LineLabel);
+    if (label.Known() && label.FirstPending != None) ResolvePendingFor(run, entry.LineLabel);
   }
 }
 

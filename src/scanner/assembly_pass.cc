@@ -35,7 +35,6 @@ void ResetLineState(RunState& run) {
   pass.ByteSelector = 0;
   pass.ColumnCount = 0;
   pass.DefinesPendingLabel = false;
-  pass.LabelIsNew = false;
   pass.StatementTooLong = false;
   pass.TooManyReferences = false;
   pass.SourceTextFull = false;

@@ -34,6 +34,16 @@ void ReportDuplicateLabel(RunState& run) {
   screen.MoveCursor(std::min(pass.ColumnCount + 21, 79), screen.CursorRow());
 }
 
+// The line's label takes the location of its statement. Statements waiting for
+// it (referred to before, or while a "=" gave it a value not final yet) follow.
+void GiveLocation(RunState& run) {
+  LabelEntry& label = run.LabelTable[run.Pass.LabelIndex];
+  label.Value = run.ObjectCodePointer;
+  label.Defined = true;
+  label.Provisional = false;
+  if (label.FirstPending != None) ResolvePending(run);
+}
+
 }  // namespace
 
 void CollectLabelName(RunState& run) {
@@ -49,27 +59,18 @@ void EnterLabel(RunState& run) {
   pass.LabelIndex = found.Index;
   if (found.Index == run.NextLabelIndex) {
     AddLabel(run, pass.LabelName, true, run.ObjectCodePointer, found.GoLeft, found.Parent);
-    pass.LabelIsNew = true;
   } else if (!run.LabelTable[found.Index].Defined) {
     pass.DefinesPendingLabel = true;
   } else {
     ReportDuplicateLabel(run);
   }
-  if (pass.State != AfterLabel && pass.DefinesPendingLabel) {
-    LabelEntry& label = run.LabelTable[pass.LabelIndex];
-    label.Value = run.ObjectCodePointer;
-    label.Defined = true;
-    ResolvePending(run);
-  }
+  if (pass.State != AfterLabel && pass.DefinesPendingLabel) GiveLocation(run);
 }
 
 void CompleteLabelDefinition(RunState& run) {
   AssemblyPass& pass = run.Pass;
   if (pass.CurrentChar == '=' || pass.LabelIndex == None) return;
-  LabelEntry& label = run.LabelTable[pass.LabelIndex];
-  label.Value = run.ObjectCodePointer;
-  label.Defined = true;
-  if (pass.DefinesPendingLabel) ResolvePending(run);
+  GiveLocation(run);
 }
 
 }  // namespace asm88
