@@ -98,6 +98,10 @@ void ShowKeptStatement(RunState& run, int column) {
   for (int k = run.SourceTextStart; k < run.SourceTextNext && screen.CursorColumn() < 79; ++k) {
     screen.WriteChar(static_cast<std::uint8_t>(run.SourceText[k]));
   }
+  const AssemblyPass& pass = run.Pass;
+  for (int k = 0; k < pass.KeptBeyondLength && screen.CursorColumn() < 79; ++k) {
+    screen.WriteChar(static_cast<std::uint8_t>(pass.KeptBeyond[k]));
+  }
 }
 
 void WriteMessageTail(RunState& run, std::string_view fastLead) {

@@ -115,6 +115,10 @@ struct AssemblyPass {
   bool StatementTooLong = false;
   bool TooManyReferences = false;
   bool SourceTextFull = false;
+  // The start of what did not fit SourceText, so that the line can still be
+  // shown as read (never beyond column 78, so 80 characters always suffice).
+  std::array<char, StatementTextSize> KeptBeyond{};
+  std::uint16_t KeptBeyondLength = 0;
 };
 
 // The outside world of one run.

@@ -38,6 +38,7 @@ void ResetLineState(RunState& run) {
   pass.StatementTooLong = false;
   pass.TooManyReferences = false;
   pass.SourceTextFull = false;
+  pass.KeptBeyondLength = 0;
 }
 
 void WriteLinePrefix(RunState& run) {

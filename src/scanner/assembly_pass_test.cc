@@ -195,6 +195,24 @@ TEST(Limits, ALineThatNeedsMoreLabelEntriesThanRemainStopsAtOnce) {
             std::string::npos);
 }
 
+TEST(FastMode, ShowsTheWholeStatementAlsoWhenKeptTextIsFull) {
+  // Lines with forward references keep their text as written, long names in
+  // full: 47 of 209 characters and one of 172 leave 5 of the 10,000 positions
+  // for the faulty line.
+  std::string source;
+  for (int i = 0; i < 47; ++i) source += " MOV AX,%" + std::string(200, 'A') + "\r\n";
+  source += " MOV AX,%" + std::string(163, 'A') + "\r\n";
+  source += " MOVV AX,BX\r\n MOV [BX],1\r\n";
+  Harness h(200);
+  h.Assemble(source, {"-F"});
+  EXPECT_EQ(h.Run->SourceTextStart, 9996);
+  std::string screen = h.ScreenText();
+  EXPECT_NE(screen.find("0190:  MOVV AX,BX\n**** UNKNOWN INSTRUCTION  (LINE 49) ****"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("0190:C60701        MOV [BX],1\n"), std::string::npos) << screen;
+}
+
 TEST(StatementBuffer, AStatementBeyond80CharactersIsRefusedAndCounted) {
   std::string longStatement = " .DB " + std::string(60, '1') + "," + std::string(30, '2');
   Harness h;

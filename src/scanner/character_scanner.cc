@@ -123,7 +123,11 @@ void DispatchAction(RunState& run, std::int16_t state) {
 void KeepSourceChar(RunState& run) {
   if (!run.Pass.InStateCall) return;
   if (run.SourceTextNext > SourceTextSize) {
-    run.Pass.SourceTextFull = true;
+    AssemblyPass& pass = run.Pass;
+    pass.SourceTextFull = true;
+    if (pass.KeptBeyondLength < pass.KeptBeyond.size()) {
+      pass.KeptBeyond[pass.KeptBeyondLength++] = static_cast<char>(pass.CurrentChar);
+    }
     CheckSourceTextRoom(run);
     return;
   }
