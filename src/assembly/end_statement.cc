@@ -19,15 +19,18 @@ void EndStatement(RunState& run) {
                          run.LineNumber);
     DiscardLinePending(run);
   } else if (pass.StatementLength > 0) {
-    AssembleStatement(run, pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer,
-                      run.LineNumber, true, pass.LinePendingCount == 0);
+    std::uint8_t warning =
+        AssembleStatement(run, pass.StatementText.data(), pass.StatementLength,
+                          run.ObjectCodePointer, run.LineNumber, true, pass.LinePendingCount == 0);
     // A "=" that gave its label a final value lets the statements waiting for it follow.
     if (pass.StatementText[1] == '=' && pass.LabelIndex != None) {
       const LabelEntry& label = run.LabelTable[pass.LabelIndex];
       if (label.Known() && label.FirstPending != None) ResolvePending(run);
     }
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
-      run.PendingTable[pass.LinePendingRefs[i]].EndLocation = run.ObjectCodePointer;
+      PendingEntry& entry = run.PendingTable[pass.LinePendingRefs[i]];
+      entry.EndLocation = run.ObjectCodePointer;
+      entry.FirstWarning = warning;
     }
   }
   ScrollLockPause(run);

@@ -19,9 +19,6 @@ std::string_view ErrorText(std::uint8_t code) {
   }
 }
 
-std::string_view WarningText(std::uint8_t code) {
-  return code == 1 ? "B/W EXPECTED - BYTE ASSUMED" : "B/W EXPECTED - WORD ASSUMED";
-}
 
 // Ends the statement's listing row and writes the message row below it.
 void ShowStatementMessage(RunState& run, bool warning, std::string_view message,
@@ -46,8 +43,9 @@ void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
   for (int i = 0; i < count; ++i) WriteHexByte(screen, run.ObjectCode[location + i]);
 }
 
-void AssembleInstruction(RunState& run, char* text, std::uint16_t length, std::uint16_t& location,
-                         std::uint16_t lineNumber, bool firstAssembly, bool allLabelsKnown) {
+std::uint8_t AssembleInstruction(RunState& run, char* text, std::uint16_t length,
+                                 std::uint16_t& location, std::uint16_t lineNumber,
+                                 bool firstAssembly, bool allLabelsKnown) {
   Console& screen = run.Io.Screen;
   for (int i = 1; i <= length; ++i) {
     if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
@@ -64,7 +62,7 @@ void AssembleInstruction(RunState& run, char* text, std::uint16_t length, std::u
   if (result.ErrorCode == 0 && result.WarningCode == 0) {
     if (listing) ListBytes(run, location, count);
     location = static_cast<std::uint16_t>(location + count);
-    return;
+    return 0;
   }
 
   bool warning = result.WarningCode != 0;
@@ -78,7 +76,7 @@ void AssembleInstruction(RunState& run, char* text, std::uint16_t length, std::u
       screen.HighIntensity();
       screen.NormalIntensity();
     }
-    return;
+    return result.WarningCode;
   }
 
   if (!warning) CountError(run);
@@ -88,6 +86,7 @@ void AssembleInstruction(RunState& run, char* text, std::uint16_t length, std::u
     location = static_cast<std::uint16_t>(location + count);
   }
   ShowStatementMessage(run, warning, message, lineNumber);
+  return result.WarningCode;
 }
 
 }  // namespace
@@ -116,8 +115,14 @@ void WriteMessageTail(RunState& run, std::string_view fastLead) {
   }
 }
 
-void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uint16_t& location,
-                       std::uint16_t lineNumber, bool FirstAssembly, bool allLabelsKnown) {
+std::string_view WarningText(std::uint8_t code) {
+  return code == 1 ? "B/W EXPECTED - BYTE ASSUMED" : "B/W EXPECTED - WORD ASSUMED";
+}
+
+std::uint8_t AssembleStatement(RunState& run, char* text, std::uint16_t length,
+                               std::uint16_t& location, std::uint16_t lineNumber,
+                               bool FirstAssembly, bool allLabelsKnown) {
+  std::uint8_t warning = 0;
   if (length > 0) {
     if (text[1] == '.') {
       StatementCall call{text, length, location, lineNumber, FirstAssembly, allLabelsKnown};
@@ -126,10 +131,12 @@ void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uin
       StatementCall call{text, length, location, lineNumber, FirstAssembly, allLabelsKnown};
       AssignEquate(run, call);
     } else {
-      AssembleInstruction(run, text, length, location, lineNumber, FirstAssembly, allLabelsKnown);
+      warning =
+          AssembleInstruction(run, text, length, location, lineNumber, FirstAssembly, allLabelsKnown);
     }
   }
   if (location > run.HighestPointer) run.HighestPointer = location;
+  return warning;
 }
 
 void ReportStatementError(RunState& run, std::string_view message, std::uint16_t lineNumber) {

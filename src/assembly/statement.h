@@ -16,10 +16,15 @@ using RebuildBuffer = std::array<char, StatementTextSize + 2>;
 //
 // `allLabelsKnown` says whether every label reference in the statement had
 // its value: when not, a re-assembly stays quiet about a branch out of reach
-// (the statement will be assembled again), and a "=" statement leaves its
-// label undefined until its value can be known.
-void AssembleStatement(RunState& run, char* text, std::uint16_t length, std::uint16_t& location,
-                       std::uint16_t lineNumber, bool FirstAssembly, bool allLabelsKnown = true);
+// (the statement will be assembled again), and a "=" statement gives its
+// label a provisional value only.
+//
+// Gives the warning code of the line-assembly service (0 for directives).
+std::uint8_t AssembleStatement(RunState& run, char* text, std::uint16_t length,
+                               std::uint16_t& location, std::uint16_t lineNumber,
+                               bool FirstAssembly, bool allLabelsKnown = true);
+
+std::string_view WarningText(std::uint8_t code);
 
 // Fast mode shows no source, so a line with a message gets its statement as
 // read (its kept text) from `column` on.

@@ -55,6 +55,9 @@ struct PendingEntry {
   std::int16_t ChainLabel = None;
   // The label of the line's own label field, which a "=" statement gives its value to.
   std::int16_t LineLabel = None;
+  // The operand size the first assembly assumed (its warning code), which the
+  // listing shows: a re-assembly that assumes another one must say so.
+  std::uint8_t FirstWarning = 0;
 };
 
 enum ScannerState : std::int16_t {

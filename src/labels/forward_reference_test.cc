@@ -192,6 +192,24 @@ TEST(ForwardReferences, AReferenceInAByteNeverOverwritesTheNextStatement) {
   }
 }
 
+TEST(ForwardReferences, AnAssumedSizeThatChangesOnReassemblyIsReported) {
+  Harness h;
+  h.Assemble(" MOV [BX],%N\r\n NOP\r\nN = 5\r\n", {"-O"});
+  // The listing said WORD ASSUMED for the placeholder; the final value makes it a byte store.
+  EXPECT_EQ(h.Object(), (Bytes{0xC6, 0x07, 0x05, 0x90, 0x90}));
+  std::string dump = h.Dump();
+  EXPECT_NE(dump.find("---- B/W EXPECTED - WORD ASSUMED  (LINE 1) ----"), std::string::npos);
+  EXPECT_NE(dump.find("**** ERROR AT  0100: B/W EXPECTED - BYTE ASSUMED IN LINE 1 ****"),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+
+  Harness same;
+  same.Assemble(" MOV [BX],%N\r\nN = 1234\r\n");
+  EXPECT_EQ(same.Object(), (Bytes{0xC7, 0x07, 0x34, 0x12}));
+  EXPECT_EQ(same.Run->ErrorCount, 0);
+}
+
 TEST(ForwardReferences, AMalformedLineLeavesNothingWaiting) {
   Harness h;
   h.Assemble(" JMP %LATER %\r\n NOP\r\nLATER NOP\r\n", {"-O"});

@@ -19,6 +19,7 @@ std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t loc
     entry.Line = run.LineNumber;
     entry.ChainLabel = None;
     entry.LineLabel = None;
+    entry.FirstWarning = 0;
     return i;
   }
   StopAtLimit(run,

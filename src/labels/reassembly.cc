@@ -103,8 +103,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   std::int16_t scanningLabel = run.Pass.LabelIndex;
   run.Pass.LabelIndex = entry.LineLabel;
   std::uint16_t location = entry.Location;
-  AssembleStatement(run, statement.Text.data(), statement.Length, location, entry.Line, false,
-                    statement.AllLabelsKnown);
+  std::uint8_t warning = AssembleStatement(run, statement.Text.data(), statement.Length, location,
+                                           entry.Line, false, statement.AllLabelsKnown);
   run.Pass.LabelIndex = scanningLabel;
 
   if (location > roomEnd) {
@@ -118,6 +118,11 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
     return;
   }
   Fill(run, location, entry.EndLocation);
+  // The listing told of one assumed size; the code now holds the other.
+  if (statement.AllLabelsKnown && warning != 0 && entry.FirstWarning != 0 &&
+      (warning == 1) != (entry.FirstWarning == 1)) {
+    ReportReassemblyError(run, entry.Location, WarningText(warning), entry.Line);
+  }
 
   // A "=" that now has its value passes it on to the statements waiting for its label.
   if (statement.Text[1] == '=' && entry.LineLabel != None) {
