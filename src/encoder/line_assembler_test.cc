@@ -375,6 +375,11 @@ TEST(EncoderStatements, ConstantExpressions) {
       {"CMP AX,'A'*2", "3D 82 00"},
       {"MOV AX, 1 + 2 * ( 3 - 1 )", "B8 05 00"},
   });
+  // As deep as 80 characters can nest: signs and parentheses.
+  ExpectCases({
+      {"MOV AX," + std::string(72, '-') + "1", "B8 01 00"},
+      {"MOV AX," + std::string(36, '(') + "1" + std::string(36, ')'), "B8 01 00"},
+  });
 }
 
 TEST(EncoderStatements, ArithmeticAndLogic) {

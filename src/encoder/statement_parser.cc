@@ -139,8 +139,9 @@ int Tokenize(std::string_view text, Token* tokens) {
 
 // ---- Parser ----------------------------------------------------------------
 
-// Deeper nesting than this is refused, which bounds the recursion.
-constexpr int kMaxNesting = 32;
+// Bounds the recursion. No statement of 80 characters nests this deep, so
+// every expression the syntax allows is accepted.
+constexpr int kMaxNesting = 96;
 
 class Parser {
  public:
