@@ -4,9 +4,6 @@
 
 namespace asm88 {
 
-// Operand text of a directive, gathered at positions 1 to 80.
-using OperandText = char[81];
-
 // The 16-bit value of positions 1 to n - 1: hexadecimal numbers joined by
 // + - * /, "*" and "/" binding tighter; anything else only separates numbers.
 std::uint16_t EvaluateExpression(const char* operand, std::uint16_t n);

@@ -7,9 +7,6 @@
 
 namespace asm88 {
 
-// Holds a rebuilt statement: 80 positions and the CR that closes it.
-using RebuildBuffer = std::array<char, StatementTextSize + 2>;
-
 // Assembles one statement at `location` (advanced by the bytes kept): "." and
 // "=" statements are directives, everything else goes to the line-assembly
 // service. `text` holds the statement at positions 1 to `length`.

@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint8_t Nop = 0x90;
 
 struct Rebuilt {
-  RebuildBuffer Text{};
+  StatementBuffer Text{};
   std::uint16_t Length = 0;
   bool AllLabelsKnown = true;
   bool TooLong = false;

@@ -135,6 +135,10 @@ void KeepSourceChar(RunState& run) {
   ++run.SourceTextNext;
 }
 
+namespace {
+
+// Past 80 positions the statement is marked too long instead of written
+// beyond its buffer.
 void AppendStatementChar(RunState& run, char c) {
   AssemblyPass& pass = run.Pass;
   if (pass.StatementLength >= StatementTextSize) {
@@ -144,6 +148,8 @@ void AppendStatementChar(RunState& run, char c) {
   ++pass.StatementLength;
   pass.StatementText[pass.StatementLength] = c;
 }
+
+}  // namespace
 
 void CollectStatement(RunState& run) {
   KeepSourceChar(run);

@@ -17,8 +17,4 @@ void KeepSourceChar(RunState& run);
 void CollectStatement(RunState& run);
 void NoteByteSelector(RunState& run);
 
-// Appends one character to the statement being built; past 80 positions the
-// statement is marked too long instead of written beyond its buffer.
-void AppendStatementChar(RunState& run, char c);
-
 }  // namespace asm88
