@@ -2,12 +2,14 @@
 // runs it (asm88 -O NAME in the program's folder, no keyboard), and then:
 //   - the listing must report no errors and no warnings,
 //   - NAME.COM, run under the emulated DOS, must exit with code 0 and print
-//     exactly the bytes of examples/NAME.out,
-//   - the listing NAME.DMP must equal examples/NAME.DMP, except for the time
-//     and date in its header line.
+//     exactly the bytes of examples/expected/NAME.out,
+//   - the listing NAME.DMP must equal examples/expected/NAME.DMP, except for
+//     the time and date in its header line.
+// The recorded files stand in a folder of their own, where a user's
+// `asm88 -O examples/NAME` cannot overwrite them.
 //
 // After a deliberate change of the listing, run the tests with
-// ASM88_UPDATE_GOLDEN=1 in the environment: examples/NAME.DMP is then
+// ASM88_UPDATE_GOLDEN=1 in the environment: examples/expected/NAME.DMP is then
 // rewritten from the run (only when more than the time and date changed), so
 // that the change shows in review. The .out files are never rewritten: they
 // say what each program must print.
@@ -32,6 +34,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const fs::path ExamplesDir = DOS_TEST_EXAMPLES;
+const fs::path ExpectedDir = ExamplesDir / "expected";
 const std::string Asm88 = DOS_TEST_ASM88;
 
 std::vector<std::string> ExampleNames() {
@@ -100,8 +103,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     const std::string* w = i < want.size() ? &want[i] : nullptr;
     const std::string* g = i < got.size() ? &got[i] : nullptr;
     if (w != nullptr && g != nullptr && *w == *g) continue;
-    text << "first difference at line " << i + 1 << ":\n  recorded: "
-         << (w != nullptr ? "\"" + *w + "\"" : "(no line)")
+    text << "first difference at line " << i + 1
+         << ":\n  recorded: " << (w != nullptr ? "\"" + *w + "\"" : "(no line)")
          << "\n  this run: " << (g != nullptr ? "\"" + *g + "\"" : "(no line)") << "\n";
     break;
   }
@@ -128,7 +131,8 @@ TEST(ExamplesFolder, EveryExampleSaysWhatItPrints) {
   ASSERT_FALSE(names.empty()) << "no NAME.ASM in " << ExamplesDir;
   EXPECT_NE(std::find(names.begin(), names.end(), "HELLO"), names.end());
   for (const std::string& name : names) {
-    EXPECT_TRUE(fs::exists(ExamplesDir / (name + ".out"))) << "examples/" << name << ".out";
+    EXPECT_TRUE(fs::exists(ExpectedDir / (name + ".out")))
+        << "examples/expected/" << name << ".out";
   }
 }
 
@@ -175,28 +179,29 @@ TEST_P(Example, AssemblesRunsAndListsAsRecorded) {
 
   const DosRunResult run =
       RunComImage(ReadBytes(dir / (name + ".COM")), {.InstructionLimit = 50'000'000});
-  EXPECT_EQ(run.Stop, DosStop::Exited) << name << ".COM: " << DosStopName(run.Stop) << ": "
-                                       << run.Message;
+  EXPECT_EQ(run.Stop, DosStop::Exited)
+      << name << ".COM: " << DosStopName(run.Stop) << ": " << run.Message;
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.ErrorOutput, "");
-  const fs::path expected_output = ExamplesDir / (name + ".out");
-  ASSERT_TRUE(fs::exists(expected_output)) << "examples/" << name << ".out is missing";
+  const fs::path expected_output = ExpectedDir / (name + ".out");
+  ASSERT_TRUE(fs::exists(expected_output)) << "examples/expected/" << name << ".out is missing";
   EXPECT_EQ(run.Output, Text(ReadBytes(expected_output))) << "the output of " << name << ".COM";
 
-  const fs::path golden = ExamplesDir / (name + ".DMP");
+  const fs::path golden = ExpectedDir / (name + ".DMP");
   const bool recorded = fs::exists(golden);
   const std::string recorded_dump = recorded ? Text(ReadBytes(golden)) : "";
   const bool same = recorded && MaskHeader(recorded_dump) == MaskHeader(dump);
   if (UpdateGolden()) {
     if (!same) {
       WriteBytes(golden, dump);
-      std::cout << "rewrote examples/" << name << ".DMP from this run\n";
+      std::cout << "rewrote examples/expected/" << name << ".DMP from this run\n";
     }
   } else if (!recorded) {
-    ADD_FAILURE() << "examples/" << name << ".DMP is missing: run this test with "
+    ADD_FAILURE() << "examples/expected/" << name << ".DMP is missing: run this test with "
                   << "ASM88_UPDATE_GOLDEN=1 to create it from this run, then review it";
   } else if (!same) {
-    ADD_FAILURE() << "the listing of " << name << " differs from examples/" << name << ".DMP\n"
+    ADD_FAILURE() << "the listing of " << name << " differs from examples/expected/" << name
+                  << ".DMP\n"
                   << FirstDifference(MaskHeader(recorded_dump), MaskHeader(dump))
                   << "\nthis run's listing: " << (dir / (name + ".DMP")).string()
                   << "\nif the change is meant, run with ASM88_UPDATE_GOLDEN=1 and review it";
@@ -204,7 +209,9 @@ TEST_P(Example, AssemblesRunsAndListsAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(ExampleNames()),
-                         [](const ::testing::TestParamInfo<std::string>& test) { return test.param; });
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                           return test.param;
+                         });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Example);
 
 }  // namespace
