@@ -11,7 +11,7 @@ namespace {
 
 // Statements as a typical DOS program hands them over: labels already
 // replaced by four hex digits, a few placeholders, and a warning or error now and then.
-constexpr std::string_view kProgram[] = {
+constexpr std::string_view Program[] = {
     "MOV AX,CS",
     "MOV DS,AX",
     "MOV DX,0132",
@@ -61,12 +61,12 @@ void BM_AssembleProgramMix(benchmark::State& state) {
   std::uint16_t location = 0x0100;
   std::size_t statements = 0;
   for (auto _ : state) {
-    for (std::string_view statement : kProgram) {
+    for (std::string_view statement : Program) {
       LineResult r = AssembleLine(statement, location, objectCode, location);
       location = static_cast<std::uint16_t>(0x0100 + (location + r.ByteCount) % 0x4000);
       benchmark::DoNotOptimize(r);
     }
-    statements += std::size(kProgram);
+    statements += std::size(Program);
   }
   benchmark::ClobberMemory();
   state.SetItemsProcessed(static_cast<std::int64_t>(statements));

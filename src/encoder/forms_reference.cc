@@ -185,7 +185,7 @@ These mnemonics are other names of the forms above.
 
 std::string ClassRows() {
   std::string rows;
-  for (const ClassNaming& naming : kClassNames) {
+  for (const ClassNaming& naming : ClassNames) {
     const ClassHelp& help = HelpFor(naming.Class);
     std::string example(help.Example);
     if (!help.SizedExample.empty()) example += "` or `" + std::string(help.SizedExample);

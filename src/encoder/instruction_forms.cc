@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "encoder/word_table.h"
+
 namespace asm88::encoder {
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 // "ib"/"iw" an immediate byte/word; "disp16" the displacement of a moffs
 // operand; "rel8"/"rel16" the distance from the end of the instruction to the
 // target; "cd" a far pointer, offset then segment.
-constexpr Form kForms[] = {
+constexpr Form Forms[] = {
     // Arithmetic and logic.
     Row("ADD", "rm8,r8", "00 /r"),
     Row("ADD", "rm16,r16", "01 /r"),
@@ -309,51 +311,51 @@ struct Alias {
   std::string_view Means;
 };
 
-constexpr Alias kAliases[] = {
-    {"JC", "JB"},     {"JNAE", "JB"},    {"JNB", "JAE"},      {"JNC", "JAE"},  {"JZ", "JE"},
-    {"JNZ", "JNE"},   {"JNA", "JBE"},    {"JNBE", "JA"},      {"JPE", "JP"},   {"JPO", "JNP"},
-    {"JNGE", "JL"},   {"JNL", "JGE"},    {"JNG", "JLE"},      {"JNLE", "JG"},  {"LOOPZ", "LOOPE"},
-    {"LOOPNZ", "LOOPNE"}, {"SAL", "SHL"}, {"XLATB", "XLAT"},  {"RETN", "RET"},
+constexpr Alias Aliases[] = {
+    {"JC", "JB"},         {"JNAE", "JB"}, {"JNB", "JAE"},    {"JNC", "JAE"},  {"JZ", "JE"},
+    {"JNZ", "JNE"},       {"JNA", "JBE"}, {"JNBE", "JA"},    {"JPE", "JP"},   {"JPO", "JNP"},
+    {"JNGE", "JL"},       {"JNL", "JGE"}, {"JNG", "JLE"},    {"JNLE", "JG"},  {"LOOPZ", "LOOPE"},
+    {"LOOPNZ", "LOOPNE"}, {"SAL", "SHL"}, {"XLATB", "XLAT"}, {"RETN", "RET"},
 };
 
-constexpr std::size_t kFormCount = std::size(kForms);
+constexpr std::size_t FormCount = std::size(Forms);
 
 constexpr std::size_t CountMnemonics() {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < kFormCount; ++i) {
-    if (i == 0 || kForms[i].Mnemonic != kForms[i - 1].Mnemonic) ++n;
+  for (std::size_t i = 0; i < FormCount; ++i) {
+    if (i == 0 || Forms[i].Mnemonic != Forms[i - 1].Mnemonic) ++n;
   }
   return n;
 }
 
-constexpr std::size_t kMnemonicCount = CountMnemonics() + std::size(kAliases);
+constexpr std::size_t MnemonicCount = CountMnemonics() + std::size(Aliases);
 
 constexpr bool RowsOfAMnemonicStandTogether() {
-  for (std::size_t i = 1; i < kFormCount; ++i) {
-    if (kForms[i].Mnemonic == kForms[i - 1].Mnemonic) continue;
+  for (std::size_t i = 1; i < FormCount; ++i) {
+    if (Forms[i].Mnemonic == Forms[i - 1].Mnemonic) continue;
     for (std::size_t j = 0; j < i; ++j) {
-      if (kForms[j].Mnemonic == kForms[i].Mnemonic) return false;
+      if (Forms[j].Mnemonic == Forms[i].Mnemonic) return false;
     }
   }
   return true;
 }
 static_assert(RowsOfAMnemonicStandTogether(), "rows of one mnemonic must stand together");
 
-constexpr std::array<MnemonicEntry, kMnemonicCount> BuildIndex() {
-  std::array<MnemonicEntry, kMnemonicCount> index{};
+constexpr std::array<MnemonicEntry, MnemonicCount> BuildIndex() {
+  std::array<MnemonicEntry, MnemonicCount> index{};
   std::size_t n = 0;
-  for (std::size_t i = 0; i < kFormCount; ++i) {
-    if (i == 0 || kForms[i].Mnemonic != kForms[i - 1].Mnemonic) {
-      index[n].Name = kForms[i].Mnemonic;
+  for (std::size_t i = 0; i < FormCount; ++i) {
+    if (i == 0 || Forms[i].Mnemonic != Forms[i - 1].Mnemonic) {
+      index[n].Name = Forms[i].Mnemonic;
       index[n].First = static_cast<std::uint16_t>(i);
       ++n;
     }
     MnemonicEntry& e = index[n - 1];
     ++e.Count;
-    e.OperandCounts = static_cast<std::uint8_t>(e.OperandCounts | (1u << kForms[i].OperandCount));
+    e.OperandCounts = static_cast<std::uint8_t>(e.OperandCounts | (1u << Forms[i].OperandCount));
   }
   std::size_t canonical = n;
-  for (const Alias& a : kAliases) {
+  for (const Alias& a : Aliases) {
     std::size_t k = 0;
     while (k < canonical && index[k].Name != a.Means) ++k;
     if (k == canonical) throw "alias of an unknown mnemonic";
@@ -369,18 +371,29 @@ constexpr std::array<MnemonicEntry, kMnemonicCount> BuildIndex() {
   return index;
 }
 
-constexpr std::array<MnemonicEntry, kMnemonicCount> kIndex = BuildIndex();
+constexpr std::array<MnemonicEntry, MnemonicCount> Index = BuildIndex();
+
+// Every statement looks up its mnemonic: by hash, not by comparing names.
+static_assert(MnemonicCount <= 255);
+constexpr auto MnemonicTable = [] {
+  WordTable<256> table;
+  for (std::size_t i = 0; i < MnemonicCount; ++i) {
+    table.Add(Index[i].Name, static_cast<std::uint8_t>(i));
+  }
+  return table;
+}();
 
 }  // namespace
 
-std::span<const Form> AllForms() { return kForms; }
+std::span<const Form> AllForms() { return Forms; }
 
-std::span<const MnemonicEntry> AllMnemonics() { return kIndex; }
+std::span<const MnemonicEntry> AllMnemonics() { return Index; }
 
-const MnemonicEntry* FindMnemonic(std::string_view word) {
-  auto it = std::lower_bound(kIndex.begin(), kIndex.end(), word,
-                             [](const MnemonicEntry& e, std::string_view w) { return e.Name < w; });
-  return it != kIndex.end() && it->Name == word ? &*it : nullptr;
+const MnemonicEntry* FindMnemonic(std::uint64_t wordKey) {
+  int i = MnemonicTable.Find(wordKey);
+  return i == MnemonicTable.NotFound ? nullptr : &Index[static_cast<std::size_t>(i)];
 }
+
+const MnemonicEntry* FindMnemonic(std::string_view word) { return FindMnemonic(WordKey(word)); }
 
 }  // namespace asm88::encoder

@@ -56,24 +56,33 @@ constexpr bool IsRegisterRole(OperandClass c) {
 
 constexpr bool IsRmRole(OperandClass c) {
   switch (c) {
-    case OperandClass::Rm8: case OperandClass::Rm16: case OperandClass::M8: case OperandClass::M16:
-    case OperandClass::Moffs8: case OperandClass::Moffs16: case OperandClass::Mem:
-    case OperandClass::RegOrMem: case OperandClass::MemFar: case OperandClass::Rm16Near:
-      return true;
-    default:
-      return false;
+    case OperandClass::Rm8:
+    case OperandClass::Rm16:
+    case OperandClass::M8:
+    case OperandClass::M16:
+    case OperandClass::Moffs8:
+    case OperandClass::Moffs16:
+    case OperandClass::Mem:
+    case OperandClass::RegOrMem:
+    case OperandClass::MemFar:
+    case OperandClass::Rm16Near: return true;
+    default: return false;
   }
 }
 
 constexpr bool IsValueRole(OperandClass c) {
   switch (c) {
-    case OperandClass::Imm8: case OperandClass::Simm8: case OperandClass::Imm16:
-    case OperandClass::U8: case OperandClass::One: case OperandClass::Three:
-    case OperandClass::Esc6: case OperandClass::Rel8: case OperandClass::Rel16:
-    case OperandClass::FarPtr:
-      return true;
-    default:
-      return false;
+    case OperandClass::Imm8:
+    case OperandClass::Simm8:
+    case OperandClass::Imm16:
+    case OperandClass::U8:
+    case OperandClass::One:
+    case OperandClass::Three:
+    case OperandClass::Esc6:
+    case OperandClass::Rel8:
+    case OperandClass::Rel16:
+    case OperandClass::FarPtr: return true;
+    default: return false;
   }
 }
 
@@ -84,7 +93,7 @@ constexpr int HexValue(char c) {
 }
 
 constexpr OperandClass ClassNamed(std::string_view name) {
-  for (const ClassNaming& n : kClassNames) {
+  for (const ClassNaming& n : ClassNames) {
     if (n.Name == name) return n.Class;
   }
   throw "unknown operand class in a form";
@@ -108,7 +117,8 @@ constexpr void SetTail(Form& f, Trailer t) {
 // Compiles one row of the form table, written in the processor manual's
 // notation, e.g. Row("ADD", "rm16,simm8", "83 /0 ib"). A malformed row stops
 // the build.
-consteval Form Row(std::string_view mnemonic, std::string_view operands, std::string_view encoding) {
+consteval Form Row(std::string_view mnemonic, std::string_view operands,
+                   std::string_view encoding) {
   using namespace forms_detail;
   Form f;
   f.Mnemonic = mnemonic;
@@ -147,7 +157,8 @@ consteval Form Row(std::string_view mnemonic, std::string_view operands, std::st
         throw "opcode bytes come first, two at most";
       }
       if (token.size() != 2 && token.size() != 4) throw "bad opcode byte";
-      f.Opcode[f.OpcodeLength++] = static_cast<std::uint8_t>(HexValue(token[0]) * 16 + HexValue(token[1]));
+      f.Opcode[f.OpcodeLength++] =
+          static_cast<std::uint8_t>(HexValue(token[0]) * 16 + HexValue(token[1]));
       if (token.size() == 4) {
         if (token.substr(2) == "+r") {
           f.PlusRegister = true;
@@ -160,9 +171,13 @@ consteval Form Row(std::string_view mnemonic, std::string_view operands, std::st
     }
   }
   if (f.OpcodeLength == 0) throw "a form needs an opcode";
-  if ((f.Reg == RegField::Register || f.PlusRegister) && f.RegOperand < 0) throw "no register operand";
+  if ((f.Reg == RegField::Register || f.PlusRegister) && f.RegOperand < 0) {
+    throw "no register operand";
+  }
   if (f.Reg != RegField::None && f.RmOperand < 0) throw "no r/m operand";
-  if (f.Reg == RegField::None && f.RmOperand >= 0 && f.Tail != Trailer::Disp16) throw "r/m operand unused";
+  if (f.Reg == RegField::None && f.RmOperand >= 0 && f.Tail != Trailer::Disp16) {
+    throw "r/m operand unused";
+  }
   if ((f.Reg == RegField::EscNumber || f.PlusEscGroup) &&
       (f.ValueOperand < 0 || f.Operands[f.ValueOperand] != OperandClass::Esc6)) {
     throw "+e and /e need an esc6 operand";
@@ -177,15 +192,17 @@ consteval Form Row(std::string_view mnemonic, std::string_view operands, std::st
 // A mnemonic as written (aliases included) and the rows it uses.
 struct MnemonicEntry {
   std::string_view Name;
-  std::uint16_t First = 0;        // index of its first row in AllForms()
+  std::uint16_t First = 0;  // index of its first row in AllForms()
   std::uint16_t Count = 0;
-  std::uint8_t OperandCounts = 0; // bit n set: some row takes n operands
+  std::uint8_t OperandCounts = 0;  // bit n set: some row takes n operands
 };
 
 std::span<const Form> AllForms();
 
 // nullptr when `word` is no mnemonic.
 const MnemonicEntry* FindMnemonic(std::string_view word);
+// The same for a word given by its WordKey.
+const MnemonicEntry* FindMnemonic(std::uint64_t wordKey);
 
 // Every mnemonic and alias, in alphabetical order.
 std::span<const MnemonicEntry> AllMnemonics();

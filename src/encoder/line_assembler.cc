@@ -9,35 +9,48 @@ namespace asm88::encoder {
 
 namespace {
 
-constexpr std::uint8_t kSegmentOverride[4] = {0x26, 0x2E, 0x36, 0x3E};
-
 bool FitsSignedByte(std::uint16_t v) { return v <= 0x007F || v >= 0xFF80; }
 
 class ByteSink {
  public:
-  explicit ByteSink(std::uint8_t* bytes) : bytes_(bytes) {}
-  void Byte(unsigned b) { bytes_[length_++] = static_cast<std::uint8_t>(b); }
+  explicit ByteSink(std::uint8_t* bytes, std::uint16_t written = 0)
+      : Start(bytes), Written(written) {}
+  void Byte(unsigned b) { Start[Written++] = static_cast<std::uint8_t>(b); }
   void Word(std::uint16_t w) {
     Byte(w & 0xFFu);
     Byte(w >> 8);
   }
-  std::uint16_t Length() const { return length_; }
+  std::uint16_t Length() const { return Written; }
 
  private:
-  std::uint8_t* bytes_;
-  std::uint16_t length_ = 0;
+  std::uint8_t* Start;
+  std::uint16_t Written;
 };
 
 bool IsUnsizedMemory(const Operand& op) {
   return op.Kind == OperandKind::Memory && op.Size == MemorySize::None;
 }
 
-bool CoversAll(const Form& form, const Operand* ops, int count, ValueCheck check) {
-  if (form.OperandCount != count) return false;
-  for (int k = 0; k < count; ++k) {
-    if (!Covers(form.Operands[k], ops[k], check)) return false;
+// The classes of each operand, found once and then tested against every
+// form. An operand that is not there is covered by None alone, as a form
+// names None for each operand it does not take: so the operand count needs no
+// test of its own.
+struct OperandSets {
+  OperandSets(const Operand* ops, int count, ValueCheck check) {
+    for (int k = 0; k < MaxOperands; ++k) {
+      if (k < count) {
+        Sets[k] = CoveringClasses(ops[k], check);
+      } else {
+        Sets[k].Add(OperandClass::None);
+      }
+    }
   }
-  return true;
+  ClassSet Sets[MaxOperands];
+};
+
+bool CoversAll(const Form& form, const OperandSets& operands) {
+  static_assert(MaxOperands == 2);
+  return operands.Sets[0].Has(form.Operands[0]) & operands.Sets[1].Has(form.Operands[1]);
 }
 
 // A memory operand that neither a qualifier nor a register operand gives a
@@ -49,9 +62,10 @@ std::uint8_t DecideMemorySize(std::span<const Form> forms, Operand* ops, int cou
   for (int k = 0; k < count; ++k) unsized = unsized || IsUnsizedMemory(ops[k]);
   if (!unsized) return NoWarning;
 
+  const OperandSets loose(ops, count, ValueCheck::Loose);
   bool byteForm = false, wordForm = false, anySize = false, byteData = false;
   for (const Form& form : forms) {
-    if (!CoversAll(form, ops, count, ValueCheck::Loose)) continue;
+    if (!CoversAll(form, loose)) continue;
     for (int k = 0; k < count; ++k) {
       if (!IsUnsizedMemory(ops[k])) continue;
       ClassSize size = SizeOf(form.Operands[k]);
@@ -114,17 +128,10 @@ bool Build(const Form& form, const Operand* ops, std::uint16_t location, ByteSin
 
   const Operand* value = form.ValueOperand >= 0 ? &ops[form.ValueOperand] : nullptr;
   switch (form.Tail) {
-    case Trailer::None:
-      break;
-    case Trailer::Ib:
-      out.Byte(value->Value & 0xFFu);
-      break;
-    case Trailer::Iw:
-      out.Word(value->Value);
-      break;
-    case Trailer::Disp16:
-      out.Word(ops[form.RmOperand].Value);
-      break;
+    case Trailer::None: break;
+    case Trailer::Ib: out.Byte(value->Value & 0xFFu); break;
+    case Trailer::Iw: out.Word(value->Value); break;
+    case Trailer::Disp16: out.Word(ops[form.RmOperand].Value); break;
     case Trailer::Rel8: {
       // Reach is counted as the processor counts IP, modulo 10000h.
       auto end = static_cast<std::uint16_t>(location + out.Length() + 1);
@@ -146,22 +153,28 @@ bool Build(const Form& form, const Operand* ops, std::uint16_t location, ByteSin
   return true;
 }
 
-Encoding Failure(std::uint8_t code) {
-  Encoding e;
+// Clears the bytes of failed attempts too.
+void Fail(Encoding& e, std::uint8_t code) {
+  e = Encoding{};
   e.Result.ErrorCode = code;
-  return e;
 }
 
 }  // namespace
 
 Encoding EncodeStatement(std::string_view statement, std::uint16_t location) {
-  ParsedStatement s = ParseStatement(statement);
-  if (s.ErrorCode != NoError) return Failure(s.ErrorCode);
-
+  // Every path returns this one object, so that it is built where the caller
+  // keeps it: a copy would read it back right after its bytes were stored
+  // one by one, which stalls the processor.
   Encoding e;
+  ParsedStatement s = ParseStatement(statement);
+  if (s.ErrorCode != NoError) {
+    Fail(e, s.ErrorCode);
+    return e;
+  }
+
   ByteSink out(e.Bytes);
   for (int i = 0; i < s.PrefixCount; ++i) out.Byte(s.Prefixes[i]);
-  if (s.OperandSegment != NoSegment) out.Byte(kSegmentOverride[s.OperandSegment]);
+  if (s.OperandSegmentPrefix != 0) out.Byte(s.OperandSegmentPrefix);
   if (s.Mnemonic == nullptr) {  // prefixes alone
     e.Result.ByteCount = out.Length();
     return e;
@@ -171,12 +184,11 @@ Encoding EncodeStatement(std::string_view statement, std::uint16_t location) {
   std::span<const Form> forms = all.subspan(s.Mnemonic->First, s.Mnemonic->Count);
   std::uint8_t warning = DecideMemorySize(forms, s.Operands, s.OperandCount);
 
+  const OperandSets strict(s.Operands, s.OperandCount, ValueCheck::Strict);
   std::uint8_t error = OperandsCannotBeMatched;
-  const std::uint16_t prefixLength = out.Length();
   for (std::size_t i = 0; i < forms.size(); ++i) {
-    if (!CoversAll(forms[i], s.Operands, s.OperandCount, ValueCheck::Strict)) continue;
-    ByteSink attempt(e.Bytes);
-    for (int k = 0; k < prefixLength; ++k) attempt.Byte(e.Bytes[k]);
+    if (!CoversAll(forms[i], strict)) continue;
+    ByteSink attempt(e.Bytes, out.Length());  // after the prefixes
     if (!Build(forms[i], s.Operands, location, attempt)) {
       error = BranchOutOfRange;  // the most specific failure wins
       continue;
@@ -186,7 +198,8 @@ Encoding EncodeStatement(std::string_view statement, std::uint16_t location) {
     e.FormIndex = static_cast<int>(&forms[i] - all.data());
     return e;
   }
-  return Failure(error);
+  Fail(e, error);
+  return e;
 }
 
 LineResult AssembleLine(std::string_view statement, std::uint16_t location,

@@ -88,6 +88,7 @@ TEST(EncoderStatements, EachResultCode) {
       {"MOV AX,", "", E2},
       {"MOV ,AX", "", E2},
       {"MOV AX,10000", "", E2},
+      {"MOV AX,00000000000010000", "", E2},
       {"MOV AX,G", "", E2},
       {"MOV AX,[AX]", "", E2},
       {"MOV AX,[BX+BP]", "", E2},
@@ -173,16 +174,16 @@ TEST(EncoderStatements, EachResultCode) {
 // the forms of a mnemonic the most specific failure (4 over 3).
 TEST(EncoderStatements, ErrorRanking) {
   ExpectCases({
-      {"FOO [BX", "", E1},             // unknown mnemonic before unbalanced bracket
+      {"FOO [BX", "", E1},  // unknown mnemonic before unbalanced bracket
       {"FOO AL,BX", "", E1},
-      {"REP REP FOO", "", E1},         // unknown mnemonic before repeated prefix
-      {"REP REP MOV AL,BX", "", E2},   // repeated prefix before unmatched operands
-      {"MOV AL,BX,", "", E2},          // operand format before matching
+      {"REP REP FOO", "", E1},        // unknown mnemonic before repeated prefix
+      {"REP REP MOV AL,BX", "", E2},  // repeated prefix before unmatched operands
+      {"MOV AL,BX,", "", E2},         // operand format before matching
       {"MOV AL,[BX+BP]", "", E2},
-      {"JMP SHORT 0200", "", E4},      // EB out of reach, E9 refuses SHORT: 4 wins
+      {"JMP SHORT 0200", "", E4},  // EB out of reach, E9 refuses SHORT: 4 wins
       {"JZ SHORT 0200", "", E4},
-      {"JZ NEAR 0200", "", E3},        // no form takes NEAR: reach is never tried
-      {"JMP 0200", "E9 FD 00"},        // EB out of reach, E9 fits: no error at all
+      {"JZ NEAR 0200", "", E3},  // no form takes NEAR: reach is never tried
+      {"JMP 0200", "E9 FD 00"},  // EB out of reach, E9 fits: no error at all
   });
 }
 
@@ -364,7 +365,8 @@ TEST(EncoderStatements, ConstantExpressions) {
       {"MOV AX,0-1", "B8 FF FF"},
       {"MOV AX,10*10*10*10", "B8 00 00"},
       {"MOV AX,0000FFFF", "B8 FF FF"},
-      {"MOV AX,ADD", "B8 DD 0A"},  // all hex digits: a number
+      {"MOV AX,000000000000FFFF", "B8 FF FF"},  // longer than any name
+      {"MOV AX,ADD", "B8 DD 0A"},               // all hex digits: a number
       {"MOV AX,'AB'", "B8 41 42"},
       {"MOV AX,\"AB\"", "B8 41 42"},
       {"MOV AL,\"'\"", "B0 27"},
@@ -473,30 +475,14 @@ TEST(EncoderStatements, MovesAndExchanges) {
 
 TEST(EncoderStatements, OneOperandAndShifts) {
   ExpectCases({
-      {"INC AX", "40"},
-      {"INC DI", "47"},
-      {"DEC SI", "4E"},
-      {"INC AL", "FE C0"},
-      {"DEC BH", "FE CF"},
-      {"INC W[BX]", "FF 07"},
-      {"NOT AX", "F7 D0"},
-      {"NEG BL", "F6 DB"},
-      {"MUL CL", "F6 E1"},
-      {"MUL CX", "F7 E1"},
-      {"IMUL B[SI]", "F6 2C"},
-      {"DIV W[DI+2]", "F7 75 02"},
-      {"IDIV BX", "F7 FB"},
-      {"ROL AL,1", "D0 C0"},
-      {"ROR AX,1", "D1 C8"},
-      {"RCL BL,CL", "D2 D3"},
-      {"RCR BX,CL", "D3 DB"},
-      {"SHL AX,1", "D1 E0"},
-      {"SAL AX,1", "D1 E0"},
-      {"SHR DX,CL", "D3 EA"},
-      {"SAR B[BX],1", "D0 3F"},
-      {"SHL AX,01", "D1 E0"},
-      {"SHL AX,2-1", "D1 E0"},
-      {"SHL AX,0", "", E3},
+      {"INC AX", "40"},       {"INC DI", "47"},        {"DEC SI", "4E"},
+      {"INC AL", "FE C0"},    {"DEC BH", "FE CF"},     {"INC W[BX]", "FF 07"},
+      {"NOT AX", "F7 D0"},    {"NEG BL", "F6 DB"},     {"MUL CL", "F6 E1"},
+      {"MUL CX", "F7 E1"},    {"IMUL B[SI]", "F6 2C"}, {"DIV W[DI+2]", "F7 75 02"},
+      {"IDIV BX", "F7 FB"},   {"ROL AL,1", "D0 C0"},   {"ROR AX,1", "D1 C8"},
+      {"RCL BL,CL", "D2 D3"}, {"RCR BX,CL", "D3 DB"},  {"SHL AX,1", "D1 E0"},
+      {"SAL AX,1", "D1 E0"},  {"SHR DX,CL", "D3 EA"},  {"SAR B[BX],1", "D0 3F"},
+      {"SHL AX,01", "D1 E0"}, {"SHL AX,2-1", "D1 E0"}, {"SHL AX,0", "", E3},
       {"SHL AX,DL", "", E3},
   });
 }
@@ -613,18 +599,20 @@ TEST(EncoderStatements, EveryConditionalJumpName) {
     std::uint8_t Opcode;
   };
   const Name names[] = {
-      {"JO", 0x70},   {"JNO", 0x71},  {"JB", 0x72},   {"JC", 0x72},   {"JNAE", 0x72}, {"JAE", 0x73},
-      {"JNB", 0x73},  {"JNC", 0x73},  {"JE", 0x74},   {"JZ", 0x74},   {"JNE", 0x75},  {"JNZ", 0x75},
-      {"JBE", 0x76},  {"JNA", 0x76},  {"JA", 0x77},   {"JNBE", 0x77}, {"JS", 0x78},   {"JNS", 0x79},
-      {"JP", 0x7A},   {"JPE", 0x7A},  {"JNP", 0x7B},  {"JPO", 0x7B},  {"JL", 0x7C},   {"JNGE", 0x7C},
-      {"JGE", 0x7D},  {"JNL", 0x7D},  {"JLE", 0x7E},  {"JNG", 0x7E},  {"JG", 0x7F},   {"JNLE", 0x7F},
+      {"JO", 0x70},  {"JNO", 0x71}, {"JB", 0x72},  {"JC", 0x72},   {"JNAE", 0x72}, {"JAE", 0x73},
+      {"JNB", 0x73}, {"JNC", 0x73}, {"JE", 0x74},  {"JZ", 0x74},   {"JNE", 0x75},  {"JNZ", 0x75},
+      {"JBE", 0x76}, {"JNA", 0x76}, {"JA", 0x77},  {"JNBE", 0x77}, {"JS", 0x78},   {"JNS", 0x79},
+      {"JP", 0x7A},  {"JPE", 0x7A}, {"JNP", 0x7B}, {"JPO", 0x7B},  {"JL", 0x7C},   {"JNGE", 0x7C},
+      {"JGE", 0x7D}, {"JNL", 0x7D}, {"JLE", 0x7E}, {"JNG", 0x7E},  {"JG", 0x7F},   {"JNLE", 0x7F},
   };
   for (const Name& n : names) {
     std::string statement = std::string(n.Mnemonic) + " 0110";
     Encoding e = EncodeStatement(statement, 0x0100);
     ASSERT_EQ(e.Result.ErrorCode, NoError) << statement;
-    EXPECT_EQ(HexBytes(e), HexBytes(std::array<std::uint8_t, 2>{n.Opcode, 0x0E}.data(), 2)) << statement;
-    EXPECT_EQ(EncodeStatement(std::string(n.Mnemonic) + " 0200", 0x0100).Result.ErrorCode, BranchOutOfRange)
+    EXPECT_EQ(HexBytes(e), HexBytes(std::array<std::uint8_t, 2>{n.Opcode, 0x0E}.data(), 2))
+        << statement;
+    EXPECT_EQ(EncodeStatement(std::string(n.Mnemonic) + " 0200", 0x0100).Result.ErrorCode,
+              BranchOutOfRange)
         << n.Mnemonic;
   }
 }
@@ -647,10 +635,10 @@ TEST(EncoderStatements, EveryMnemonicIsFoundAndAliasesShareRows) {
 
 // ---- Storing the bytes -----------------------------------------------------
 
-constexpr std::size_t kBufferSize = 0x5010;
+constexpr std::size_t BufferSize = 0x5010;
 
 TEST(EncoderStore, BytesGoAtTheIndexAndNowhereElse) {
-  std::vector<std::uint8_t> buffer(kBufferSize, 0xEE);
+  std::vector<std::uint8_t> buffer(BufferSize, 0xEE);
   LineResult r = AssembleLine("MOV AX,1234", 0x0100, buffer, 0x0100);
   EXPECT_EQ(r.ErrorCode, NoError);
   EXPECT_EQ(r.ByteCount, 3);
@@ -662,17 +650,18 @@ TEST(EncoderStore, BytesGoAtTheIndexAndNowhereElse) {
 }
 
 TEST(EncoderStore, AnErrorStoresNothingAndCountsNoBytes) {
-  std::vector<std::uint8_t> buffer(kBufferSize, 0xEE);
+  std::vector<std::uint8_t> buffer(BufferSize, 0xEE);
   for (std::string_view statement : {"MOV AL,BX", "JZ 0300", "FOO", "", "MOV AX,[BX"}) {
     LineResult r = AssembleLine(statement, 0x0100, buffer, 0x0100);
     EXPECT_NE(r.ErrorCode, NoError) << statement;
     EXPECT_EQ(r.ByteCount, 0) << statement;
   }
-  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xEE), static_cast<std::ptrdiff_t>(kBufferSize));
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xEE),
+            static_cast<std::ptrdiff_t>(BufferSize));
 }
 
 TEST(EncoderStore, AWarningStoresItsBytes) {
-  std::vector<std::uint8_t> buffer(kBufferSize, 0xEE);
+  std::vector<std::uint8_t> buffer(BufferSize, 0xEE);
   LineResult r = AssembleLine("MOV [BX],1234", 0x0200, buffer, 0x0200);
   EXPECT_EQ(r.ErrorCode, NoError);
   EXPECT_EQ(r.WarningCode, WordAssumed);
@@ -681,29 +670,29 @@ TEST(EncoderStore, AWarningStoresItsBytes) {
 }
 
 TEST(EncoderStore, AtTheEndOfTheBufferOnlyWhatFitsIsStored) {
-  std::vector<std::uint8_t> buffer(kBufferSize, 0xEE);
+  std::vector<std::uint8_t> buffer(BufferSize, 0xEE);
   // Six bytes fit exactly before the end.
-  LineResult fits = AssembleLine("MOV W[1234],5678", 0x500A, buffer, kBufferSize - 6);
+  LineResult fits = AssembleLine("MOV W[1234],5678", 0x500A, buffer, BufferSize - 6);
   EXPECT_EQ(fits.ErrorCode, NoError);
   EXPECT_EQ(fits.ByteCount, 6);
-  EXPECT_EQ(HexBytes(&buffer[kBufferSize - 6], 6), "C7 06 34 12 78 56");
+  EXPECT_EQ(HexBytes(&buffer[BufferSize - 6], 6), "C7 06 34 12 78 56");
   // One byte short: refused, and nothing written.
-  std::vector<std::uint8_t> clean(kBufferSize, 0xEE);
-  for (std::size_t index : {kBufferSize - 5, kBufferSize - 1, kBufferSize, kBufferSize + 7}) {
+  std::vector<std::uint8_t> clean(BufferSize, 0xEE);
+  for (std::size_t index : {BufferSize - 5, BufferSize - 1, BufferSize, BufferSize + 7}) {
     LineResult r = AssembleLine("MOV W[1234],5678", 0x500B, clean, index);
     EXPECT_EQ(r.ErrorCode, NoRoomForBytes) << index;
     EXPECT_EQ(r.WarningCode, NoWarning) << index;
     EXPECT_EQ(r.ByteCount, 0) << index;
   }
   // A warning whose bytes do not fit is refused as well.
-  LineResult warned = AssembleLine("MOV [BX],1234", 0x500F, clean, kBufferSize - 1);
+  LineResult warned = AssembleLine("MOV [BX],1234", 0x500F, clean, BufferSize - 1);
   EXPECT_EQ(warned.ErrorCode, NoRoomForBytes);
   EXPECT_EQ(warned.ByteCount, 0);
-  EXPECT_EQ(std::count(clean.begin(), clean.end(), 0xEE), static_cast<std::ptrdiff_t>(kBufferSize));
+  EXPECT_EQ(std::count(clean.begin(), clean.end(), 0xEE), static_cast<std::ptrdiff_t>(BufferSize));
 }
 
 TEST(EncoderStore, ReassemblyAtTheSameLocationReplacesTheBytes) {
-  std::vector<std::uint8_t> buffer(kBufferSize, 0);
+  std::vector<std::uint8_t> buffer(BufferSize, 0);
   ASSERT_EQ(AssembleLine("JMP 8080", 0x0100, buffer, 0x0100).ByteCount, 3);
   EXPECT_EQ(HexBytes(&buffer[0x0100], 3), "E9 7D 7F");
   ASSERT_EQ(AssembleLine("JMP 0120", 0x0100, buffer, 0x0100).ByteCount, 2);

@@ -79,9 +79,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
-const char* const kReg8[] = {"AL", "CL", "DL", "BL", "AH", "CH", "DH", "BH"};
-const char* const kReg16[] = {"AX", "CX", "DX", "BX", "SP", "BP", "SI", "DI"};
-const char* const kSreg[] = {"ES", "CS", "SS", "DS"};
+const char* const Reg8Names[] = {"AL", "CL", "DL", "BL", "AH", "CH", "DH", "BH"};
+const char* const Reg16Names[] = {"AX", "CX", "DX", "BX", "SP", "BP", "SI", "DI"};
+const char* const SregNames[] = {"ES", "CS", "SS", "DS"};
 
 Sample Register(std::string name) {
   Sample s;
@@ -104,18 +104,20 @@ std::vector<MemoryMode> MemoryModes() {
     const char* Ours;
     const char* Nasm;
   };
-  const Set sets[] = {{"BX+SI", "bx+si"}, {"DI+BX", "bx+di"}, {"BP+SI", "bp+si"}, {"BP+DI", "bp+di"},
-                      {"SI", "si"},       {"DI", "di"},       {"BP", "bp"},       {"BX", "bx"}};
+  const Set sets[] = {{"BX+SI", "bx+si"}, {"DI+BX", "bx+di"}, {"BP+SI", "bp+si"},
+                      {"BP+DI", "bp+di"}, {"SI", "si"},       {"DI", "di"},
+                      {"BP", "bp"},       {"BX", "bx"}};
   struct Displacement {
     const char* Ours;
     const char* Nasm;
   };
-  const Displacement displacements[] = {
-      {"", ""}, {"+7F", "+0x7F"}, {"-80", "-0x80"}, {"+80", "+0x80"}, {"+1234", "+0x1234"}, {"-81", "-0x81"}};
+  const Displacement displacements[] = {{"", ""},         {"+7F", "+0x7F"},     {"-80", "-0x80"},
+                                        {"+80", "+0x80"}, {"+1234", "+0x1234"}, {"-81", "-0x81"}};
   std::vector<MemoryMode> modes;
   for (const Set& s : sets) {
     for (const Displacement& d : displacements) {
-      modes.push_back({std::string("[") + s.Ours + d.Ours + "]", std::string("[") + s.Nasm + d.Nasm + "]"});
+      modes.push_back(
+          {std::string("[") + s.Ours + d.Ours + "]", std::string("[") + s.Nasm + d.Nasm + "]"});
     }
   }
   const MemoryMode extra[] = {
@@ -148,9 +150,9 @@ std::vector<MemoryMode> MemoryModes() {
 }
 
 // Each size spelled every way, in turn.
-const char* const kByteSpellings[] = {"BYTE PTR ", "BYTE ", "B", "B "};
-const char* const kWordSpellings[] = {"WORD PTR ", "WORD ", "W", "W "};
-const char* const kFarSpellings[] = {"FAR ", "DWORD PTR ", "DWORD "};
+const char* const ByteSpellings[] = {"BYTE PTR ", "BYTE ", "B", "B "};
+const char* const WordSpellings[] = {"WORD PTR ", "WORD ", "W", "W "};
+const char* const FarSpellings[] = {"FAR ", "DWORD PTR ", "DWORD "};
 
 // Memory samples for a class of the given size ("byte", "word", "far", or ""
 // for any). Sized classes get every other mode without qualifier.
@@ -165,9 +167,10 @@ std::vector<Sample> MemorySamples(const std::string& size, bool bareOnly) {
     s.NasmSize = size;
     s.Ours = m.Ours;
     if (size == "far") {
-      s.Ours = kFarSpellings[n % 3] + m.Ours;
+      s.Ours = FarSpellings[n % 3] + m.Ours;
     } else if (!size.empty() && n % 2 == 1) {
-      const char* spelling = size == "byte" ? kByteSpellings[(n / 2) % 4] : kWordSpellings[(n / 2) % 4];
+      const char* spelling =
+          size == "byte" ? ByteSpellings[(n / 2) % 4] : WordSpellings[(n / 2) % 4];
       s.Ours = std::string(spelling) + m.Ours;
     } else if (!size.empty()) {
       s.Unsized = true;
@@ -222,25 +225,26 @@ std::vector<Sample> SamplesFor(OperandClass c, int branchLength) {
     case C::Ax: return {Register("AX")};
     case C::Cl: return {Register("CL")};
     case C::Dx: return {Register("DX")};
-    case C::R8: return Registers(kReg8);
-    case C::R16: return Registers(kReg16);
+    case C::R8: return Registers(Reg8Names);
+    case C::R16: return Registers(Reg16Names);
     case C::Sreg: return {Register("ES"), Register("CS"), Register("SS"), Register("DS")};
     case C::SregNoCs: return {Register("ES"), Register("SS"), Register("DS")};
     case C::Es: return {Register("ES")};
     case C::Cs: return {Register("CS")};
     case C::Ss: return {Register("SS")};
     case C::Ds: return {Register("DS")};
-    case C::Rm8: return Join(Registers(kReg8), MemorySamples("byte", false));
-    case C::Rm16: return Join(Registers(kReg16), MemorySamples("word", false));
+    case C::Rm8: return Join(Registers(Reg8Names), MemorySamples("byte", false));
+    case C::Rm16: return Join(Registers(Reg16Names), MemorySamples("word", false));
     case C::M8: return MemorySamples("byte", false);
     case C::M16: return MemorySamples("word", false);
     case C::Moffs8: return MemorySamples("byte", true);
     case C::Moffs16: return MemorySamples("word", true);
     case C::Mem: return MemorySamples("", false);
-    case C::RegOrMem: return Join(Join(Registers(kReg16), Registers(kReg8)), MemorySamples("", false));
+    case C::RegOrMem:
+      return Join(Join(Registers(Reg16Names), Registers(Reg8Names)), MemorySamples("", false));
     case C::MemFar: return MemorySamples("far", false);
     case C::Rm16Near: {
-      std::vector<Sample> v = Join(Registers(kReg16), MemorySamples("word", false));
+      std::vector<Sample> v = Join(Registers(Reg16Names), MemorySamples("word", false));
       Sample nearAx = Register("AX");
       nearAx.Ours = "NEAR AX";
       v.push_back(nearAx);
@@ -250,16 +254,34 @@ std::vector<Sample> SamplesFor(OperandClass c, int branchLength) {
       return v;
     }
     case C::Imm8:
-      return {Immediate(0), Immediate(1), Immediate(0x7F), Immediate(0x80), Immediate(0xFF),
-              Immediate(0xFF80, "-80"), Immediate(0xFFFF, "-1"), Immediate(0x41, "'A'"), Immediate(6, "2*3")};
+      return {Immediate(0),
+              Immediate(1),
+              Immediate(0x7F),
+              Immediate(0x80),
+              Immediate(0xFF),
+              Immediate(0xFF80, "-80"),
+              Immediate(0xFFFF, "-1"),
+              Immediate(0x41, "'A'"),
+              Immediate(6, "2*3")};
     case C::Simm8:
-      return {Immediate(0), Immediate(0x7F), Immediate(0xFF80), Immediate(0xFFFF, "-1"), Immediate(0x10)};
+      return {Immediate(0), Immediate(0x7F), Immediate(0xFF80), Immediate(0xFFFF, "-1"),
+              Immediate(0x10)};
     case C::Imm16:
-      return {Immediate(0),      Immediate(0x7F),   Immediate(0x80),   Immediate(0xFF),
-              Immediate(0x100),  Immediate(0x1234), Immediate(0x7FFF), Immediate(0x8000),
-              Immediate(0xFF7F), Immediate(0xFF80), Immediate(0xFFFF), Immediate(0x4241, "'AB'"),
+      return {Immediate(0),
+              Immediate(0x7F),
+              Immediate(0x80),
+              Immediate(0xFF),
+              Immediate(0x100),
+              Immediate(0x1234),
+              Immediate(0x7FFF),
+              Immediate(0x8000),
+              Immediate(0xFF7F),
+              Immediate(0xFF80),
+              Immediate(0xFFFF),
+              Immediate(0x4241, "'AB'"),
               Immediate(0x0100, "8080*2")};
-    case C::U8: return {Immediate(0), Immediate(1), Immediate(0x7F), Immediate(0x80), Immediate(0xFF)};
+    case C::U8:
+      return {Immediate(0), Immediate(1), Immediate(0x7F), Immediate(0x80), Immediate(0xFF)};
     case C::One: return {Immediate(1), Immediate(1, "01")};
     case C::Three: return {Immediate(3)};
     case C::Esc6: {
@@ -280,7 +302,9 @@ std::vector<Sample> SamplesFor(OperandClass c, int branchLength) {
       std::vector<Sample> v;
       // Just out of short reach, for JMP these take the near form.
       for (int d : {0x80, -0x81, 0x100, -0x100}) v.push_back(Target(branchLength + d));
-      for (unsigned t : {0x0000u, 0x1234u, 0x8080u, 0xFFFFu}) v.push_back(AbsoluteTarget(static_cast<std::uint16_t>(t)));
+      for (unsigned t : {0x0000u, 0x1234u, 0x8080u, 0xFFFFu}) {
+        v.push_back(AbsoluteTarget(static_cast<std::uint16_t>(t)));
+      }
       for (int d : {0, 0x7F, -0x80}) v.push_back(Target(3 + d, "NEAR"));
       v.push_back(AbsoluteTarget(0xC000, "NEAR"));
       return v;
@@ -306,30 +330,33 @@ struct Coprocessor {
   const char* Size;
 };
 
-const Coprocessor kEscMemory[0x40] = {
-    {"fadd", "dword"},  {"fmul", "dword"},  {"fcom", "dword"},   {"fcomp", "dword"},  {"fsub", "dword"},
-    {"fsubr", "dword"}, {"fdiv", "dword"},  {"fdivr", "dword"},  {"fld", "dword"},    {nullptr, ""},
-    {"fst", "dword"},   {"fstp", "dword"},  {"fldenv", ""},      {"fldcw", "word"},   {"fnstenv", ""},
-    {"fnstcw", "word"}, {"fiadd", "dword"}, {"fimul", "dword"},  {"ficom", "dword"},  {"ficomp", "dword"},
-    {"fisub", "dword"}, {"fisubr", "dword"}, {"fidiv", "dword"}, {"fidivr", "dword"}, {"fild", "dword"},
-    {"fisttp", "dword"}, {"fist", "dword"}, {"fistp", "dword"},  {nullptr, ""},       {"fld", "tword"},
-    {nullptr, ""},      {"fstp", "tword"},  {"fadd", "qword"},   {"fmul", "qword"},   {"fcom", "qword"},
-    {"fcomp", "qword"}, {"fsub", "qword"},  {"fsubr", "qword"},  {"fdiv", "qword"},   {"fdivr", "qword"},
-    {"fld", "qword"},   {"fisttp", "qword"}, {"fst", "qword"},   {"fstp", "qword"},   {"frstor", ""},
-    {nullptr, ""},      {"fnsave", ""},     {"fnstsw", "word"},  {"fiadd", "word"},   {"fimul", "word"},
-    {"ficom", "word"},  {"ficomp", "word"}, {"fisub", "word"},   {"fisubr", "word"},  {"fidiv", "word"},
-    {"fidivr", "word"}, {"fild", "word"},   {"fisttp", "word"},  {"fist", "word"},    {"fistp", "word"},
-    {"fbld", ""},       {"fild", "qword"},  {"fbstp", ""},       {"fistp", "qword"},
+const Coprocessor EscMemory[0x40] = {
+    {"fadd", "dword"},  {"fmul", "dword"},   {"fcom", "dword"},  {"fcomp", "dword"},
+    {"fsub", "dword"},  {"fsubr", "dword"},  {"fdiv", "dword"},  {"fdivr", "dword"},
+    {"fld", "dword"},   {nullptr, ""},       {"fst", "dword"},   {"fstp", "dword"},
+    {"fldenv", ""},     {"fldcw", "word"},   {"fnstenv", ""},    {"fnstcw", "word"},
+    {"fiadd", "dword"}, {"fimul", "dword"},  {"ficom", "dword"}, {"ficomp", "dword"},
+    {"fisub", "dword"}, {"fisubr", "dword"}, {"fidiv", "dword"}, {"fidivr", "dword"},
+    {"fild", "dword"},  {"fisttp", "dword"}, {"fist", "dword"},  {"fistp", "dword"},
+    {nullptr, ""},      {"fld", "tword"},    {nullptr, ""},      {"fstp", "tword"},
+    {"fadd", "qword"},  {"fmul", "qword"},   {"fcom", "qword"},  {"fcomp", "qword"},
+    {"fsub", "qword"},  {"fsubr", "qword"},  {"fdiv", "qword"},  {"fdivr", "qword"},
+    {"fld", "qword"},   {"fisttp", "qword"}, {"fst", "qword"},   {"fstp", "qword"},
+    {"frstor", ""},     {nullptr, ""},       {"fnsave", ""},     {"fnstsw", "word"},
+    {"fiadd", "word"},  {"fimul", "word"},   {"ficom", "word"},  {"ficomp", "word"},
+    {"fisub", "word"},  {"fisubr", "word"},  {"fidiv", "word"},  {"fidivr", "word"},
+    {"fild", "word"},   {"fisttp", "word"},  {"fist", "word"},   {"fistp", "word"},
+    {"fbld", ""},       {"fild", "qword"},   {"fbstp", ""},      {"fistp", "qword"},
 };
 
 // ESC n,register for the numbers whose register form NASM can spell: "%" is st(i).
 std::string EscRegister(unsigned n, unsigned i) {
   static const std::pair<unsigned, const char*> forms[] = {
       // The one-operand forms: NASM takes "fadd st0,st0" as DC C0.
-      {0x00, "fadd %"},     {0x01, "fmul %"},      {0x02, "fcom %"},      {0x03, "fcomp %"},
-      {0x04, "fsub %"},     {0x05, "fsubr %"},     {0x06, "fdiv %"},      {0x07, "fdivr %"},
-      {0x08, "fld %"},      {0x09, "fxch %"},      {0x20, "fadd %,st0"},  {0x28, "ffree %"},
-      {0x2A, "fst %"},      {0x2B, "fstp %"},      {0x30, "faddp %,st0"}, {0x31, "fmulp %,st0"},
+      {0x00, "fadd %"}, {0x01, "fmul %"},  {0x02, "fcom %"},      {0x03, "fcomp %"},
+      {0x04, "fsub %"}, {0x05, "fsubr %"}, {0x06, "fdiv %"},      {0x07, "fdivr %"},
+      {0x08, "fld %"},  {0x09, "fxch %"},  {0x20, "fadd %,st0"},  {0x28, "ffree %"},
+      {0x2A, "fst %"},  {0x2B, "fstp %"},  {0x30, "faddp %,st0"}, {0x31, "fmulp %,st0"},
   };
   for (const auto& [number, text] : forms) {
     if (number != n) continue;
@@ -342,7 +369,7 @@ std::string EscRegister(unsigned n, unsigned i) {
 
 int RegisterNumber(const std::string& name) {
   for (int i = 0; i < 8; ++i) {
-    if (name == kReg8[i] || name == kReg16[i]) return i;
+    if (name == Reg8Names[i] || name == Reg16Names[i]) return i;
   }
   return -1;
 }
@@ -373,13 +400,14 @@ void DecideSize(const Form& f, std::vector<Sample>& ops, DiffCase& c) {
     if (m.Kind != SampleKind::Memory) continue;
     std::string size = m.NasmSize;
     if (m.Unsized) {
-      bool given = f.Mnemonic == "PUSH" || f.Mnemonic == "POP" || f.Mnemonic == "JMP" || f.Mnemonic == "CALL";
+      bool given = f.Mnemonic == "PUSH" || f.Mnemonic == "POP" || f.Mnemonic == "JMP" ||
+                   f.Mnemonic == "CALL";
       bool byteData = false;
       for (std::size_t j = 0; j < ops.size(); ++j) {
         if (j == k) continue;
         given = given || GivesSize(f.Operands[j]);
-        byteData = byteData || (ops[j].Kind == SampleKind::Immediate && IsDataImmediate(f.Operands[j]) &&
-                                ops[j].Value <= 0xFF);
+        byteData = byteData || (ops[j].Kind == SampleKind::Immediate &&
+                                IsDataImmediate(f.Operands[j]) && ops[j].Value <= 0xFF);
       }
       if (!given) {
         size = byteData ? "byte" : "word";
@@ -399,7 +427,7 @@ std::string NasmStatement(const Form& f, const std::string& name, const std::vec
     if (ops[1].Kind == SampleKind::Register) {
       return EscRegister(n, static_cast<unsigned>(RegisterNumber(ops[1].Ours)));
     }
-    const Coprocessor& x = kEscMemory[n];
+    const Coprocessor& x = EscMemory[n];
     if (x.Mnemonic == nullptr) return "";
     std::string size = x.Size;
     return std::string(x.Mnemonic) + " " + (size.empty() ? "" : size + " ") + ops[1].Nasm;
@@ -409,7 +437,8 @@ std::string NasmStatement(const Form& f, const std::string& name, const std::vec
     s += k == 0 ? " " : ",";
     std::string text = ops[k].Nasm;
     if (text.rfind("near ", 0) == 0 && f.Operands[k] == C::Rm16Near) text = text.substr(5);
-    if (text.rfind("short ", 0) == 0 && (f.Mnemonic.substr(0, 4) == "LOOP" || f.Mnemonic == "JCXZ")) {
+    if (text.rfind("short ", 0) == 0 &&
+        (f.Mnemonic.substr(0, 4) == "LOOP" || f.Mnemonic == "JCXZ")) {
       text = text.substr(6);
     }
     s += text;
@@ -452,7 +481,9 @@ std::vector<DiffCase> GenerateFormCases() {
   for (const Form& f : AllForms()) {
     int branchLength = f.Tail == Trailer::Rel8 ? 2 : 3;
     std::vector<std::vector<Sample>> samples;
-    for (int k = 0; k < f.OperandCount; ++k) samples.push_back(SamplesFor(f.Operands[k], branchLength));
+    for (int k = 0; k < f.OperandCount; ++k) {
+      samples.push_back(SamplesFor(f.Operands[k], branchLength));
+    }
     std::vector<std::string> names = NamesOf(f.Mnemonic);
     for (std::size_t a = 0; a < names.size(); ++a) {
       // Aliases get a few cases each; the name the row is written with gets all.
@@ -469,7 +500,8 @@ std::vector<DiffCase> GenerateFormCases() {
       } else {
         std::size_t n = std::max(samples[0].size(), samples[1].size());
         for (std::size_t i = 0; i < n; ++i) {
-          combos.push_back({samples[0][i % samples[0].size()], samples[1][(i * 7 + i / 8) % samples[1].size()]});
+          combos.push_back(
+              {samples[0][i % samples[0].size()], samples[1][(i * 7 + i / 8) % samples[1].size()]});
         }
       }
       for (std::size_t i = 0; i < combos.size() && i < limit; ++i) {
@@ -484,28 +516,30 @@ std::vector<DiffCase> GenerateFormCases() {
 // Prefixes, in NASM's order: REP or LOCK first, then a segment prefix.
 std::vector<DiffCase> GeneratePrefixCases() {
   std::vector<DiffCase> cases;
-  const char* const alone[][2] = {{"REP", "rep"}, {"REPNE", "repne"}, {"LOCK", "lock"}, {"ES:", "es"},
-                                  {"CS:", "cs"},  {"SS:", "ss"},      {"DS:", "ds"}};
+  const char* const alone[][2] = {{"REP", "rep"}, {"REPNE", "repne"}, {"LOCK", "lock"},
+                                  {"ES:", "es"},  {"CS:", "cs"},      {"SS:", "ss"},
+                                  {"DS:", "ds"}};
   for (const auto& p : alone) cases.push_back({p[0], p[1]});
   const char* const reps[][2] = {{"REP", "rep"},     {"REPE", "repe"},   {"REPZ", "repz"},
                                  {"REPNE", "repne"}, {"REPNZ", "repnz"}, {"LOCK", "lock"}};
-  const char* const strings[] = {"MOVSB", "MOVSW", "CMPSB", "CMPSW", "STOSB", "STOSW",
-                                 "LODSB", "LODSW", "SCASB", "SCASW"};
+  const char* const strings[] = {"MOVSB", "MOVSW", "CMPSB", "CMPSW", "STOSB",
+                                 "STOSW", "LODSB", "LODSW", "SCASB", "SCASW"};
   for (const auto& r : reps) {
     for (const char* s : strings) {
       cases.push_back({std::string(r[0]) + " " + s, std::string(r[1]) + " " + Lower(s)});
       for (int seg = 0; seg < 4; ++seg) {
-        cases.push_back({std::string(r[0]) + " " + kSreg[seg] + ": " + s,
-                         std::string(r[1]) + " " + Lower(kSreg[seg]) + " " + Lower(s)});
+        cases.push_back({std::string(r[0]) + " " + SregNames[seg] + ": " + s,
+                         std::string(r[1]) + " " + Lower(SregNames[seg]) + " " + Lower(s)});
       }
     }
   }
   for (int seg = 0; seg < 4; ++seg) {
-    cases.push_back({std::string(kSreg[seg]) + ": MOVSW", Lower(kSreg[seg]) + " movsw"});
-    cases.push_back({std::string(kSreg[seg]) + ":XLAT", Lower(kSreg[seg]) + " xlatb"});
-    cases.push_back({"LOCK " + std::string(kSreg[seg]) + ": INC W[BX]", "lock " + Lower(kSreg[seg]) + " inc word [bx]"});
-    cases.push_back({"LOCK ADD " + std::string(kSreg[seg]) + ":[BX+SI+1234],AX",
-                     "lock add [" + Lower(kSreg[seg]) + ":bx+si+0x1234],ax"});
+    cases.push_back({std::string(SregNames[seg]) + ": MOVSW", Lower(SregNames[seg]) + " movsw"});
+    cases.push_back({std::string(SregNames[seg]) + ":XLAT", Lower(SregNames[seg]) + " xlatb"});
+    cases.push_back({"LOCK " + std::string(SregNames[seg]) + ": INC W[BX]",
+                     "lock " + Lower(SregNames[seg]) + " inc word [bx]"});
+    cases.push_back({"LOCK ADD " + std::string(SregNames[seg]) + ":[BX+SI+1234],AX",
+                     "lock add [" + Lower(SregNames[seg]) + ":bx+si+0x1234],ax"});
   }
   cases.push_back({"LOCK XCHG [BX],AX", "lock xchg [bx],ax"});
   cases.push_back({"LOCK DEC BYTE PTR ES:[1234]", "lock dec byte [es:0x1234]"});
@@ -516,11 +550,13 @@ std::vector<DiffCase> GeneratePrefixCases() {
 
 bool NasmInstalled() { return std::system("command -v nasm > /dev/null 2>&1") == 0; }
 
-constexpr std::uint16_t kOrigin = 0x0100;
-constexpr int kSlot = 16;          // every case starts at a slot of its own
-constexpr std::size_t kBatch = 3000;  // slots and length table stay below 10000h
+constexpr std::uint16_t Origin = 0x0100;
+constexpr int Slot = 16;             // every case starts at a slot of its own
+constexpr std::size_t Batch = 3000;  // slots and length table stay below 10000h
 
-std::uint16_t LocationOf(std::size_t slot) { return static_cast<std::uint16_t>(kOrigin + kSlot * slot); }
+std::uint16_t LocationOf(std::size_t slot) {
+  return static_cast<std::uint16_t>(Origin + Slot * slot);
+}
 
 std::uint16_t TargetOf(const DiffCase& c, std::uint16_t location) {
   return c.AbsoluteTarget ? c.Target : static_cast<std::uint16_t>(location + c.TargetFromStart);
@@ -546,37 +582,39 @@ struct NasmBatch {
 NasmBatch RunNasm(const std::vector<DiffCase>& cases, std::size_t first, std::size_t count,
                   const fs::path& folder) {
   std::ostringstream source;
-  source << "bits 16\norg 0x" << Hex(kOrigin) << "\n";
+  source << "bits 16\norg 0x" << Hex(Origin) << "\n";
   for (std::size_t i = 0; i < count; ++i) {
     const DiffCase& c = cases[first + i];
     std::string target;
     if (c.HasTarget) {
-      int fromOrigin = TargetOf(c, LocationOf(i)) - kOrigin;
+      int fromOrigin = TargetOf(c, LocationOf(i)) - Origin;
       target = fromOrigin < 0 ? "$$-0x" + Hex(static_cast<unsigned>(-fromOrigin))
                               : "$$+0x" + Hex(static_cast<unsigned>(fromOrigin));
     }
-    source << "c" << i << ": " << Substitute(c.Nasm, target) << "\nc" << i << "e:\nalign " << kSlot
+    source << "c" << i << ": " << Substitute(c.Nasm, target) << "\nc" << i << "e:\nalign " << Slot
            << ", db 0xF1\n";
   }
   for (std::size_t i = 0; i < count; ++i) source << "db c" << i << "e-c" << i << "\n";
-  fs::path asmFile = folder / "cases.asm", binFile = folder / "cases.bin", errFile = folder / "nasm.err";
+  fs::path asmFile = folder / "cases.asm", binFile = folder / "cases.bin",
+           errFile = folder / "nasm.err";
   std::ofstream(asmFile) << source.str();
-  std::string command = "nasm -f bin -w-all -o '" + binFile.string() + "' '" + asmFile.string() + "' 2> '" +
-                        errFile.string() + "'";
+  std::string command = "nasm -f bin -w-all -o '" + binFile.string() + "' '" + asmFile.string() +
+                        "' 2> '" + errFile.string() + "'";
   NasmBatch batch;
   if (std::system(command.c_str()) != 0) {
     batch.Failure = "nasm failed:\n" + ReadFile(errFile).substr(0, 4000);
     return batch;
   }
   std::string image = ReadFile(binFile);
-  if (image.size() != count * kSlot + count) {
+  if (image.size() != count * Slot + count) {
     batch.Failure = "unexpected size of NASM's output: " + std::to_string(image.size());
     return batch;
   }
   for (std::size_t i = 0; i < count; ++i) {
-    auto length = static_cast<unsigned char>(image[count * kSlot + i]);
-    batch.Bytes.push_back(testing::HexBytes(reinterpret_cast<const std::uint8_t*>(image.data()) + i * kSlot,
-                                            std::min<std::size_t>(length, kSlot)));
+    auto length = static_cast<unsigned char>(image[count * Slot + i]);
+    batch.Bytes.push_back(
+        testing::HexBytes(reinterpret_cast<const std::uint8_t*>(image.data()) + i * Slot,
+                          std::min<std::size_t>(length, Slot)));
   }
   return batch;
 }
@@ -584,22 +622,26 @@ NasmBatch RunNasm(const std::vector<DiffCase>& cases, std::size_t first, std::si
 class EncoderNasm : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!NasmInstalled()) GTEST_SKIP() << "nasm is not installed (Debian package nasm): no differential test";
-    folder_ = fs::temp_directory_path() / ("asm88-encoder-nasm-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
+    if (!NasmInstalled()) {
+      GTEST_SKIP() << "nasm is not installed (Debian package nasm): no differential test";
+    }
+    Folder = fs::temp_directory_path() / ("asm88-encoder-nasm-" + std::to_string(::getpid()));
+    fs::create_directories(Folder);
   }
   void TearDown() override {
     std::error_code ignored;
-    if (!folder_.empty() && std::getenv("ASM88_KEEP_NASM") == nullptr) fs::remove_all(folder_, ignored);
+    if (!Folder.empty() && std::getenv("ASM88_KEEP_NASM") == nullptr) {
+      fs::remove_all(Folder, ignored);
+    }
   }
 
   // Compares every case; returns the forms of the table our encoder used.
   std::set<int> Compare(const std::vector<DiffCase>& cases) {
     std::set<int> used;
     int mismatches = 0;
-    for (std::size_t first = 0; first < cases.size(); first += kBatch) {
-      std::size_t count = std::min(kBatch, cases.size() - first);
-      NasmBatch nasm = RunNasm(cases, first, count, folder_);
+    for (std::size_t first = 0; first < cases.size(); first += Batch) {
+      std::size_t count = std::min(Batch, cases.size() - first);
+      NasmBatch nasm = RunNasm(cases, first, count, Folder);
       if (!nasm.Failure.empty()) {
         ADD_FAILURE() << nasm.Failure;
         return used;
@@ -615,10 +657,11 @@ class EncoderNasm : public ::testing::Test {
         bool same = e.Result.ErrorCode == NoError && e.Result.WarningCode == c.Warning &&
                     ourBytes == nasm.Bytes[i];
         if (!same && ++mismatches <= 40) {
-          ADD_FAILURE() << "at " << Hex(location) << ": " << ours << " -> [" << ourBytes << "] error "
-                        << int{e.Result.ErrorCode} << " warning " << int{e.Result.WarningCode} << " (expected "
-                        << int{c.Warning} << ")\n  nasm: " << Substitute(c.Nasm, "t") << " -> ["
-                        << nasm.Bytes[i] << "]";
+          ADD_FAILURE() << "at " << Hex(location) << ": " << ours << " -> [" << ourBytes
+                        << "] error " << int{e.Result.ErrorCode} << " warning "
+                        << int{e.Result.WarningCode} << " (expected " << int{c.Warning}
+                        << ")\n  nasm: " << Substitute(c.Nasm, "t") << " -> [" << nasm.Bytes[i]
+                        << "]";
         }
       }
     }
@@ -626,7 +669,7 @@ class EncoderNasm : public ::testing::Test {
     return used;
   }
 
-  fs::path folder_;
+  fs::path Folder;
 };
 
 TEST_F(EncoderNasm, EveryFormAgreesWithNasm) {
@@ -637,8 +680,8 @@ TEST_F(EncoderNasm, EveryFormAgreesWithNasm) {
   std::span<const Form> forms = AllForms();
   for (std::size_t i = 0; i < forms.size(); ++i) {
     if (used.count(static_cast<int>(i)) == 0) {
-      ADD_FAILURE() << "no case encodes the form " << forms[i].Mnemonic << " " << ClassName(forms[i].Operands[0])
-                    << "," << ClassName(forms[i].Operands[1]);
+      ADD_FAILURE() << "no case encodes the form " << forms[i].Mnemonic << " "
+                    << ClassName(forms[i].Operands[0]) << "," << ClassName(forms[i].Operands[1]);
     }
   }
 }

@@ -17,11 +17,12 @@ struct Operand {
   OperandKind Kind = OperandKind::Immediate;
   Distance Dist = Distance::None;
   MemorySize Size = MemorySize::None;
-  std::uint8_t Register = 0;    // register number as the chip encodes it (AL/AX 0 ... BH/DI 7, ES 0 ... DS 3)
-  std::uint8_t RmCode = 0;      // memory with registers: the r/m field of the register set
-  bool HasRegisters = false;    // memory: false for a bare displacement such as [1234]
-  std::uint16_t Value = 0;      // immediate, displacement, branch target, offset of a far pointer
-  std::uint16_t Segment = 0;    // far pointer
+  // The register number as the chip encodes it: AL/AX 0 ... BH/DI 7, ES 0 ... DS 3.
+  std::uint8_t Register = 0;
+  std::uint8_t RmCode = 0;    // memory with registers: the r/m field of the register set
+  bool HasRegisters = false;  // memory: false for a bare displacement such as [1234]
+  std::uint16_t Value = 0;    // immediate, displacement, branch target, offset of a far pointer
+  std::uint16_t Segment = 0;  // far pointer
 };
 
 }  // namespace asm88::encoder

@@ -4,73 +4,86 @@ namespace asm88::encoder {
 
 namespace {
 
-bool IsReg(const Operand& op, OperandKind kind, int number) {
-  return op.Kind == kind && op.Register == number && op.Dist == Distance::None;
-}
-
-bool IsPlain(const Operand& op, OperandKind kind) {
-  return op.Kind == kind && op.Dist == Distance::None;
-}
-
-bool IsMemory(const Operand& op, MemorySize size) {
-  return IsPlain(op, OperandKind::Memory) && (op.Size == size || op.Size == MemorySize::None);
-}
-
-bool IsImmediate(const Operand& op, ValueCheck check, bool fits) {
-  return IsPlain(op, OperandKind::Immediate) && (check == ValueCheck::Loose || fits);
-}
+using C = OperandClass;
 
 bool Allows(Distance written, Distance allowed) {
   return written == Distance::None || written == allowed;
 }
 
+void AddRegisterClasses(ClassSet& set, const Operand& op) {
+  if (op.Dist != Distance::None) return;
+  constexpr C Segments[4] = {C::Es, C::Cs, C::Ss, C::Ds};
+  switch (op.Kind) {
+    case OperandKind::Reg8:
+      for (C c : {C::R8, C::Rm8, C::RegOrMem}) set.Add(c);
+      if (op.Register == 0) set.Add(C::Al);
+      if (op.Register == 1) set.Add(C::Cl);
+      break;
+    case OperandKind::Reg16:
+      for (C c : {C::R16, C::Rm16, C::RegOrMem}) set.Add(c);
+      if (op.Register == 0) set.Add(C::Ax);
+      if (op.Register == 2) set.Add(C::Dx);
+      break;
+    case OperandKind::SegReg:
+      set.Add(C::Sreg);
+      if (op.Register != 1) set.Add(C::SregNoCs);
+      set.Add(Segments[op.Register & 3]);
+      break;
+    default: break;
+  }
+}
+
+void AddMemoryClasses(ClassSet& set, const Operand& op) {
+  const bool byte = op.Size == MemorySize::Byte || op.Size == MemorySize::None;
+  const bool word = op.Size == MemorySize::Word || op.Size == MemorySize::None;
+  if (Allows(op.Dist, Distance::Near) && word) set.Add(C::Rm16Near);
+  if (op.Dist != Distance::None) return;
+  set.Add(C::Mem);
+  set.Add(C::RegOrMem);
+  if (byte) {
+    for (C c : {C::Rm8, C::M8}) set.Add(c);
+    if (!op.HasRegisters) set.Add(C::Moffs8);
+  }
+  if (word) {
+    for (C c : {C::Rm16, C::M16}) set.Add(c);
+    if (!op.HasRegisters) set.Add(C::Moffs16);
+  }
+  if (op.Size == MemorySize::Far) set.Add(C::MemFar);
+}
+
+void AddImmediateClasses(ClassSet& set, const Operand& op, ValueCheck check) {
+  // Reach is the encoder's business: it knows where the instruction ends.
+  if (Allows(op.Dist, Distance::Short)) set.Add(C::Rel8);
+  if (Allows(op.Dist, Distance::Near)) set.Add(C::Rel16);
+  if (op.Dist != Distance::None) return;
+  const std::uint16_t v = op.Value;
+  const bool loose = check == ValueCheck::Loose;
+  set.Add(C::Imm16);
+  if (loose || v <= 0x00FF || v >= 0xFF80) set.Add(C::Imm8);
+  if (loose || v <= 0x007F || v >= 0xFF80) set.Add(C::Simm8);
+  if (loose || v <= 0x00FF) set.Add(C::U8);
+  if (loose || v == 1) set.Add(C::One);
+  if (loose || v == 3) set.Add(C::Three);
+  if (loose || v <= 0x003F) set.Add(C::Esc6);
+}
+
 }  // namespace
 
-bool Covers(OperandClass c, const Operand& op, ValueCheck check) {
-  const std::uint16_t v = op.Value;
-  switch (c) {
-    case OperandClass::None: return false;
-    case OperandClass::Al: return IsReg(op, OperandKind::Reg8, 0);
-    case OperandClass::Cl: return IsReg(op, OperandKind::Reg8, 1);
-    case OperandClass::Ax: return IsReg(op, OperandKind::Reg16, 0);
-    case OperandClass::Dx: return IsReg(op, OperandKind::Reg16, 2);
-    case OperandClass::R8: return IsPlain(op, OperandKind::Reg8);
-    case OperandClass::R16: return IsPlain(op, OperandKind::Reg16);
-    case OperandClass::Sreg: return IsPlain(op, OperandKind::SegReg);
-    case OperandClass::SregNoCs: return IsPlain(op, OperandKind::SegReg) && op.Register != 1;
-    case OperandClass::Es: return IsReg(op, OperandKind::SegReg, 0);
-    case OperandClass::Cs: return IsReg(op, OperandKind::SegReg, 1);
-    case OperandClass::Ss: return IsReg(op, OperandKind::SegReg, 2);
-    case OperandClass::Ds: return IsReg(op, OperandKind::SegReg, 3);
-    case OperandClass::Rm8: return IsPlain(op, OperandKind::Reg8) || IsMemory(op, MemorySize::Byte);
-    case OperandClass::Rm16: return IsPlain(op, OperandKind::Reg16) || IsMemory(op, MemorySize::Word);
-    case OperandClass::M8: return IsMemory(op, MemorySize::Byte);
-    case OperandClass::M16: return IsMemory(op, MemorySize::Word);
-    case OperandClass::Moffs8: return IsMemory(op, MemorySize::Byte) && !op.HasRegisters;
-    case OperandClass::Moffs16: return IsMemory(op, MemorySize::Word) && !op.HasRegisters;
-    case OperandClass::Mem: return IsPlain(op, OperandKind::Memory);
-    case OperandClass::RegOrMem:
-      return IsPlain(op, OperandKind::Reg8) || IsPlain(op, OperandKind::Reg16) ||
-             IsPlain(op, OperandKind::Memory);
-    case OperandClass::MemFar: return IsPlain(op, OperandKind::Memory) && op.Size == MemorySize::Far;
-    case OperandClass::Rm16Near:
-      if (!Allows(op.Dist, Distance::Near)) return false;
-      return op.Kind == OperandKind::Reg16 ||
-             (op.Kind == OperandKind::Memory &&
-              (op.Size == MemorySize::Word || op.Size == MemorySize::None));
-    case OperandClass::Imm8: return IsImmediate(op, check, v <= 0x00FF || v >= 0xFF80);
-    case OperandClass::Simm8: return IsImmediate(op, check, v <= 0x007F || v >= 0xFF80);
-    case OperandClass::Imm16: return IsImmediate(op, check, true);
-    case OperandClass::U8: return IsImmediate(op, check, v <= 0x00FF);
-    case OperandClass::One: return IsImmediate(op, check, v == 1);
-    case OperandClass::Three: return IsImmediate(op, check, v == 3);
-    case OperandClass::Esc6: return IsImmediate(op, check, v <= 0x003F);
-    // Reach is the encoder's business: it knows where the instruction ends.
-    case OperandClass::Rel8: return op.Kind == OperandKind::Immediate && Allows(op.Dist, Distance::Short);
-    case OperandClass::Rel16: return op.Kind == OperandKind::Immediate && Allows(op.Dist, Distance::Near);
-    case OperandClass::FarPtr: return op.Kind == OperandKind::FarPointer && Allows(op.Dist, Distance::Far);
+ClassSet CoveringClasses(const Operand& op, ValueCheck check) {
+  ClassSet set;
+  switch (op.Kind) {
+    case OperandKind::Reg16:
+      if (Allows(op.Dist, Distance::Near)) set.Add(C::Rm16Near);
+      [[fallthrough]];
+    case OperandKind::Reg8:
+    case OperandKind::SegReg: AddRegisterClasses(set, op); break;
+    case OperandKind::Memory: AddMemoryClasses(set, op); break;
+    case OperandKind::Immediate: AddImmediateClasses(set, op, check); break;
+    case OperandKind::FarPointer:
+      if (Allows(op.Dist, Distance::Far)) set.Add(C::FarPtr);
+      break;
   }
-  return false;
+  return set;
 }
 
 ClassSize SizeOf(OperandClass c) {

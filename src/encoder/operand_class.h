@@ -10,6 +10,8 @@ namespace asm88::encoder {
 // The operand classes that instruction forms are written in. Each parsed
 // operand is tested against a class with Covers: AL is also an r8, which is
 // also an rm8; an immediate 1 is also a simm8, which is also an imm8 and an imm16.
+// The classes stand in groups with their comments, laid out by hand.
+// clang-format off
 enum class OperandClass : std::uint8_t {
   None,
   Al, Ax, Cl, Dx,          // the registers some forms name
@@ -34,6 +36,8 @@ enum class OperandClass : std::uint8_t {
   Rel16,                   // branch target, NEAR may be written before it
   FarPtr,                  // seg:off, FAR may be written before it
 };
+// clang-format on
+static_assert(static_cast<int>(OperandClass::FarPtr) < 64, "a ClassSet holds every class");
 
 // The names classes have in the form table; "|near" and the like name the
 // distance that may be written before the operand.
@@ -42,27 +46,43 @@ struct ClassNaming {
   OperandClass Class;
 };
 
-inline constexpr ClassNaming kClassNames[] = {
-    {"al", OperandClass::Al},           {"ax", OperandClass::Ax},
-    {"cl", OperandClass::Cl},           {"dx", OperandClass::Dx},
-    {"r8", OperandClass::R8},           {"r16", OperandClass::R16},
-    {"sreg", OperandClass::Sreg},       {"sreg_nocs", OperandClass::SregNoCs},
-    {"es", OperandClass::Es},           {"cs", OperandClass::Cs},
-    {"ss", OperandClass::Ss},           {"ds", OperandClass::Ds},
-    {"rm8", OperandClass::Rm8},         {"rm16", OperandClass::Rm16},
-    {"m8", OperandClass::M8},           {"m16", OperandClass::M16},
-    {"moffs8", OperandClass::Moffs8},   {"moffs16", OperandClass::Moffs16},
-    {"m", OperandClass::Mem},           {"rm", OperandClass::RegOrMem},
-    {"mfar", OperandClass::MemFar},     {"rm16|near", OperandClass::Rm16Near},
-    {"imm8", OperandClass::Imm8},       {"simm8", OperandClass::Simm8},
-    {"imm16", OperandClass::Imm16},     {"u8", OperandClass::U8},
-    {"1", OperandClass::One},           {"3", OperandClass::Three},
-    {"esc6", OperandClass::Esc6},       {"rel8|short", OperandClass::Rel8},
-    {"rel16|near", OperandClass::Rel16}, {"ptr16:16|far", OperandClass::FarPtr},
+inline constexpr ClassNaming ClassNames[] = {
+    {"al", OperandClass::Al},
+    {"ax", OperandClass::Ax},
+    {"cl", OperandClass::Cl},
+    {"dx", OperandClass::Dx},
+    {"r8", OperandClass::R8},
+    {"r16", OperandClass::R16},
+    {"sreg", OperandClass::Sreg},
+    {"sreg_nocs", OperandClass::SregNoCs},
+    {"es", OperandClass::Es},
+    {"cs", OperandClass::Cs},
+    {"ss", OperandClass::Ss},
+    {"ds", OperandClass::Ds},
+    {"rm8", OperandClass::Rm8},
+    {"rm16", OperandClass::Rm16},
+    {"m8", OperandClass::M8},
+    {"m16", OperandClass::M16},
+    {"moffs8", OperandClass::Moffs8},
+    {"moffs16", OperandClass::Moffs16},
+    {"m", OperandClass::Mem},
+    {"rm", OperandClass::RegOrMem},
+    {"mfar", OperandClass::MemFar},
+    {"rm16|near", OperandClass::Rm16Near},
+    {"imm8", OperandClass::Imm8},
+    {"simm8", OperandClass::Simm8},
+    {"imm16", OperandClass::Imm16},
+    {"u8", OperandClass::U8},
+    {"1", OperandClass::One},
+    {"3", OperandClass::Three},
+    {"esc6", OperandClass::Esc6},
+    {"rel8|short", OperandClass::Rel8},
+    {"rel16|near", OperandClass::Rel16},
+    {"ptr16:16|far", OperandClass::FarPtr},
 };
 
 constexpr std::string_view ClassName(OperandClass c) {
-  for (const ClassNaming& n : kClassNames) {
+  for (const ClassNaming& n : ClassNames) {
     if (n.Class == c) return n.Name;
   }
   return "";
@@ -73,9 +93,24 @@ constexpr std::string_view ClassName(OperandClass c) {
 // qualifiers decide which sizes an instruction could have.
 enum class ValueCheck : std::uint8_t { Strict, Loose };
 
-// A memory operand of size None counts as any size here: the caller decides
-// the size before the strict match.
-bool Covers(OperandClass c, const Operand& operand, ValueCheck check = ValueCheck::Strict);
+// A set of classes, one bit each.
+class ClassSet {
+ public:
+  constexpr void Add(OperandClass c) { Bits |= std::uint64_t{1} << static_cast<unsigned>(c); }
+  constexpr bool Has(OperandClass c) const { return (Bits >> static_cast<unsigned>(c) & 1) != 0; }
+
+ private:
+  std::uint64_t Bits = 0;
+};
+
+// Every class that covers the operand: each operand is classified once, and
+// a form is then tested against it bit by bit. A memory operand of size None
+// counts as any size here: the caller decides the size before the strict match.
+ClassSet CoveringClasses(const Operand& operand, ValueCheck check = ValueCheck::Strict);
+
+inline bool Covers(OperandClass c, const Operand& operand, ValueCheck check = ValueCheck::Strict) {
+  return CoveringClasses(operand, check).Has(c);
+}
 
 // The size a class gives a memory operand it covers.
 enum class ClassSize : std::uint8_t { NotMemory, Byte, Word, Any, Far };

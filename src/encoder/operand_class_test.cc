@@ -38,8 +38,10 @@ TEST(EncoderOperandClasses, EachOperandIsCoveredByExactlyItsClasses) {
       {"SS", {C::Sreg, C::SregNoCs, C::Ss}},
       {"DS", {C::Sreg, C::SregNoCs, C::Ds}},
       {"[BX]", {C::Rm8, C::Rm16, C::M8, C::M16, C::Mem, C::RegOrMem, C::Rm16Near}},
-      {"[1234]", {C::Rm8, C::Rm16, C::M8, C::M16, C::Moffs8, C::Moffs16, C::Mem, C::RegOrMem, C::Rm16Near}},
-      {"ES:[1234]", {C::Rm8, C::Rm16, C::M8, C::M16, C::Moffs8, C::Moffs16, C::Mem, C::RegOrMem, C::Rm16Near}},
+      {"[1234]",
+       {C::Rm8, C::Rm16, C::M8, C::M16, C::Moffs8, C::Moffs16, C::Mem, C::RegOrMem, C::Rm16Near}},
+      {"ES:[1234]",
+       {C::Rm8, C::Rm16, C::M8, C::M16, C::Moffs8, C::Moffs16, C::Mem, C::RegOrMem, C::Rm16Near}},
       {"B[BX]", {C::Rm8, C::M8, C::Mem, C::RegOrMem}},
       {"BYTE PTR [1234]", {C::Rm8, C::M8, C::Moffs8, C::Mem, C::RegOrMem}},
       {"W[BX+SI]", {C::Rm16, C::M16, C::Mem, C::RegOrMem, C::Rm16Near}},
@@ -72,7 +74,7 @@ TEST(EncoderOperandClasses, EachOperandIsCoveredByExactlyItsClasses) {
   };
   for (const ClassCase& c : cases) {
     Operand op = Parse(c.Operand);
-    for (const ClassNaming& n : kClassNames) {
+    for (const ClassNaming& n : ClassNames) {
       EXPECT_EQ(Covers(n.Class, op), c.Covering.count(n.Class) == 1)
           << c.Operand << " against " << n.Name;
     }
@@ -98,9 +100,9 @@ TEST(EncoderOperandClasses, MemoryOperandsCarryTheirRegisterSetAndDisplacement) 
     std::uint16_t Displacement;
   };
   const MemoryCase cases[] = {
-      {"[BX+SI]", true, 0, 0},      {"[DI+BX]", true, 1, 0},   {"[BP][SI]", true, 2, 0},
-      {"[DI+BP+1]", true, 3, 1},    {"[SI-1]", true, 4, 0xFFFF}, {"[DI]", true, 5, 0},
-      {"[BP]", true, 6, 0},         {"[BX+2][3]", true, 7, 5}, {"[1234]", false, 0, 0x1234},
+      {"[BX+SI]", true, 0, 0},      {"[DI+BX]", true, 1, 0},        {"[BP][SI]", true, 2, 0},
+      {"[DI+BP+1]", true, 3, 1},    {"[SI-1]", true, 4, 0xFFFF},    {"[DI]", true, 5, 0},
+      {"[BP]", true, 6, 0},         {"[BX+2][3]", true, 7, 5},      {"[1234]", false, 0, 0x1234},
       {"[12][34]", false, 0, 0x46}, {"[8080*2]", false, 0, 0x0100},
   };
   for (const MemoryCase& c : cases) {
@@ -117,14 +119,14 @@ TEST(EncoderOperandClasses, MemoryOperandsCarryTheirRegisterSetAndDisplacement) 
 TEST(EncoderOperandClasses, EveryClassHasOneNameInTheTable) {
   std::set<std::string_view> names;
   std::set<OperandClass> classes;
-  for (const ClassNaming& n : kClassNames) {
+  for (const ClassNaming& n : ClassNames) {
     names.insert(n.Name);
     classes.insert(n.Class);
   }
-  EXPECT_EQ(names.size(), std::size(kClassNames));
-  EXPECT_EQ(classes.size(), std::size(kClassNames));
+  EXPECT_EQ(names.size(), std::size(ClassNames));
+  EXPECT_EQ(classes.size(), std::size(ClassNames));
   EXPECT_EQ(classes.count(OperandClass::None), 0u);
-  EXPECT_EQ(static_cast<std::size_t>(OperandClass::FarPtr), std::size(kClassNames));
+  EXPECT_EQ(static_cast<std::size_t>(OperandClass::FarPtr), std::size(ClassNames));
 }
 
 }  // namespace

@@ -15,31 +15,32 @@
 namespace asm88::encoder {
 namespace {
 
-constexpr std::size_t kBufferSize = 0x5010;
-constexpr std::size_t kGuard = 64;
-constexpr std::uint8_t kFill = 0xA5;
+constexpr std::size_t BufferSize = 0x5010;
+constexpr std::size_t Guard = 64;
+constexpr std::uint8_t Fill = 0xA5;
 
 // The object code buffer of the program with guard bytes on both sides.
 class GuardedBuffer {
  public:
-  GuardedBuffer() : memory_(kGuard + kBufferSize + kGuard, kFill), clean_(memory_) {}
+  GuardedBuffer() : Memory(Guard + BufferSize + Guard, Fill), Clean(Memory) {}
 
-  std::span<std::uint8_t> Buffer() { return {memory_.data() + kGuard, kBufferSize}; }
+  std::span<std::uint8_t> Buffer() { return {Memory.data() + Guard, BufferSize}; }
 
   // Checks that only [index, index + count) of the buffer changed, then
   // restores the fill.
   void ExpectOnlyWritten(std::size_t index, std::size_t count, const std::string& statement) {
     // Whatever the result claims, nothing may change outside the buffer.
-    std::size_t from = kGuard + std::min(index, kBufferSize);
-    std::size_t to = kGuard + std::min(index + count, kBufferSize);
-    bool clean = std::memcmp(memory_.data(), clean_.data(), from) == 0 &&
-                 std::memcmp(memory_.data() + to, clean_.data() + to, memory_.size() - to) == 0;
+    std::size_t from = Guard + std::min(index, BufferSize);
+    std::size_t to = Guard + std::min(index + count, BufferSize);
+    bool clean = std::memcmp(Memory.data(), Clean.data(), from) == 0 &&
+                 std::memcmp(Memory.data() + to, Clean.data() + to, Memory.size() - to) == 0;
     if (!clean) {
       ADD_FAILURE() << "bytes outside [" << index << ", " << index + count << ") written by \""
                     << Printable(statement) << "\"";
-      memory_ = clean_;
+      Memory = Clean;
     }
-    std::fill(memory_.begin() + static_cast<long>(from), memory_.begin() + static_cast<long>(to), kFill);
+    std::fill(Memory.begin() + static_cast<long>(from), Memory.begin() + static_cast<long>(to),
+              Fill);
   }
 
   static std::string Printable(const std::string& s) {
@@ -55,13 +56,14 @@ class GuardedBuffer {
   }
 
  private:
-  std::vector<std::uint8_t> memory_;
-  const std::vector<std::uint8_t> clean_;
+  std::vector<std::uint8_t> Memory;
+  const std::vector<std::uint8_t> Clean;
 };
 
 // Calls the encoder with the text in a block of exactly its length, so that a
 // read past the end is caught by the address sanitizer.
-void Exercise(GuardedBuffer& guarded, const std::string& statement, std::size_t index, std::uint16_t location) {
+void Exercise(GuardedBuffer& guarded, const std::string& statement, std::size_t index,
+              std::uint16_t location) {
   auto text = std::make_unique<char[]>(std::max<std::size_t>(statement.size(), 1));
   std::copy(statement.begin(), statement.end(), text.get());
   std::string_view view(text.get(), statement.size());
@@ -79,7 +81,8 @@ void Exercise(GuardedBuffer& guarded, const std::string& statement, std::size_t 
     EXPECT_EQ(again.Result.ErrorCode, r.ErrorCode);
     EXPECT_EQ(again.Result.WarningCode, r.WarningCode);
     if (r.ByteCount > 0) {
-      EXPECT_TRUE(std::equal(again.Bytes, again.Bytes + r.ByteCount, guarded.Buffer().begin() + static_cast<long>(index)))
+      EXPECT_TRUE(std::equal(again.Bytes, again.Bytes + r.ByteCount,
+                             guarded.Buffer().begin() + static_cast<long>(index)))
           << GuardedBuffer::Printable(statement);
     }
   }
@@ -88,25 +91,27 @@ void Exercise(GuardedBuffer& guarded, const std::string& statement, std::size_t 
 
 // Indexes at the end of the buffer, where a long instruction no longer fits.
 std::size_t IndexNearTheEnd(std::mt19937& random) {
-  std::uniform_int_distribution<std::size_t> pick(kBufferSize - 20, kBufferSize + 2);
+  std::uniform_int_distribution<std::size_t> pick(BufferSize - 20, BufferSize + 2);
   return pick(random);
 }
 
 using namespace std::string_view_literals;
 
-constexpr std::string_view kPieces[] = {
-    "MOV", "ADD", "JMP", "CALL", "JZ", "LOOP", "ESC", "INT", "SHL", "LEA", "REP", "LOCK", "ES:", "CS:", "IN",
-    "OUT", "XCHG", "PUSH", "POP", "RETF", "AX", "AL", "BX", "BP", "SI", "DI", "CL", "DX", "ES", "CS", "B",
-    "W", "BYTE", "WORD", "DWORD", "PTR", "FAR", "NEAR", "SHORT", "[", "]", "[BX+SI", "]", "(", ")", "'",
-    "\"", "'A'", "'AB'", ",", ":", "+", "-", "*", "/", " ", " ", "1", "7F", "80", "FF", "FF80", "FFFF",
-    "8080", "10000", "0", "3", "1234:5678", "\t", "mov", "\x80", "\xFF", "\0"sv,
+constexpr std::string_view Pieces[] = {
+    "MOV",  "ADD",       "JMP", "CALL", "JZ",   "LOOP",  "ESC",  "INT",  "SHL",    "LEA",   "REP",
+    "LOCK", "ES:",       "CS:", "IN",   "OUT",  "XCHG",  "PUSH", "POP",  "RETF",   "AX",    "AL",
+    "BX",   "BP",        "SI",  "DI",   "CL",   "DX",    "ES",   "CS",   "B",      "W",     "BYTE",
+    "WORD", "DWORD",     "PTR", "FAR",  "NEAR", "SHORT", "[",    "]",    "[BX+SI", "]",     "(",
+    ")",    "'",         "\"",  "'A'",  "'AB'", ",",     ":",    "+",    "-",      "*",     "/",
+    " ",    " ",         "1",   "7F",   "80",   "FF",    "FF80", "FFFF", "8080",   "10000", "0",
+    "3",    "1234:5678", "\t",  "mov",  "\x80", "\xFF",  "\0"sv,
 };
 
 std::string RandomPieces(std::mt19937& random) {
-  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(Pieces) - 1);
   std::uniform_int_distribution<int> count(0, 14);
   std::string s;
-  for (int n = count(random); n > 0 && s.size() < 80; --n) s.append(kPieces[piece(random)]);
+  for (int n = count(random); n > 0 && s.size() < 80; --n) s.append(Pieces[piece(random)]);
   return s.substr(0, 80);
 }
 
@@ -120,9 +125,20 @@ std::string RandomBytes(std::mt19937& random) {
 // A valid statement with a few characters replaced, inserted or removed.
 std::string Mutated(std::mt19937& random) {
   static const char* const valid[] = {
-      "MOV B[BX+SI+2],FF", "ADD WORD PTR ES:[BP+DI-2],-1", "JMP 8080", "CALL 1234:5678",
-      "LOCK ADD ES:[BX],AX", "ESC 3F,[BX]", "MOV AL,'A'", "SHL W[BX],CL", "LDS SI,[1234]",
-      "REP ES: MOVSB", "CALL FAR [BX]", "MOV AX,(1+2)*-3/2", "JZ SHORT 0110", "IN AL,DX",
+      "MOV B[BX+SI+2],FF",
+      "ADD WORD PTR ES:[BP+DI-2],-1",
+      "JMP 8080",
+      "CALL 1234:5678",
+      "LOCK ADD ES:[BX],AX",
+      "ESC 3F,[BX]",
+      "MOV AL,'A'",
+      "SHL W[BX],CL",
+      "LDS SI,[1234]",
+      "REP ES: MOVSB",
+      "CALL FAR [BX]",
+      "MOV AX,(1+2)*-3/2",
+      "JZ SHORT 0110",
+      "IN AL,DX",
   };
   std::uniform_int_distribution<std::size_t> pick(0, std::size(valid) - 1);
   std::string s = valid[pick(random)];
@@ -195,15 +211,18 @@ TEST(EncoderRobustness, HandWrittenExtremes) {
   texts.push_back("MOV AX," + allPunctuation.substr(0, 73));
   GuardedBuffer guarded;
   for (const std::string& t : texts) {
-    for (std::size_t index : {std::size_t{0x100}, kBufferSize - 16, kBufferSize - 9, kBufferSize - 8, kBufferSize - 1,
-                              kBufferSize, kBufferSize + 1}) {
+    for (std::size_t index : {std::size_t{0x100}, BufferSize - 16, BufferSize - 9, BufferSize - 8,
+                              BufferSize - 1, BufferSize, BufferSize + 1}) {
       Exercise(guarded, t, index, 0xFFFF);
     }
   }
   // The nine bytes of the longest statement fit at 5007h, not at 5008h.
-  EXPECT_EQ(AssembleLine("LOCK REP ES: MOV W[BX+SI+1234],5678", 0, guarded.Buffer(), kBufferSize - 9).ByteCount, 9);
-  guarded.ExpectOnlyWritten(kBufferSize - 9, 9, "longest");
-  EXPECT_EQ(AssembleLine("LOCK REP ES: MOV W[BX+SI+1234],5678", 0, guarded.Buffer(), kBufferSize - 8).ErrorCode,
+  EXPECT_EQ(AssembleLine("LOCK REP ES: MOV W[BX+SI+1234],5678", 0, guarded.Buffer(), BufferSize - 9)
+                .ByteCount,
+            9);
+  guarded.ExpectOnlyWritten(BufferSize - 9, 9, "longest");
+  EXPECT_EQ(AssembleLine("LOCK REP ES: MOV W[BX+SI+1234],5678", 0, guarded.Buffer(), BufferSize - 8)
+                .ErrorCode,
             NoRoomForBytes);
   guarded.ExpectOnlyWritten(0, 0, "longest, no room");
 }

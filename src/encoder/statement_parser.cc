@@ -1,8 +1,10 @@
 #include "encoder/statement_parser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "encoder/line_assembler.h"
+#include "encoder/word_table.h"
 
 namespace asm88::encoder {
 
@@ -16,7 +18,7 @@ struct RegisterName {
   std::uint8_t Number;
 };
 
-constexpr RegisterName kRegisters[] = {
+constexpr RegisterName Registers[] = {
     {"AL", OperandKind::Reg8, 0},   {"CL", OperandKind::Reg8, 1},   {"DL", OperandKind::Reg8, 2},
     {"BL", OperandKind::Reg8, 3},   {"AH", OperandKind::Reg8, 4},   {"CH", OperandKind::Reg8, 5},
     {"DH", OperandKind::Reg8, 6},   {"BH", OperandKind::Reg8, 7},   {"AX", OperandKind::Reg16, 0},
@@ -26,12 +28,19 @@ constexpr RegisterName kRegisters[] = {
     {"SS", OperandKind::SegReg, 2}, {"DS", OperandKind::SegReg, 3},
 };
 
-const RegisterName* FindRegister(std::string_view word) {
-  if (word.size() != 2) return nullptr;
-  for (const RegisterName& r : kRegisters) {
-    if (r.Name == word) return &r;
-  }
-  return nullptr;
+// The index in a list of each of its names.
+template <std::size_t Slots, typename Entry, std::size_t N>
+constexpr WordTable<Slots> TableOfNames(const Entry (&entries)[N]) {
+  WordTable<Slots> table;
+  for (std::size_t i = 0; i < N; ++i) table.Add(entries[i].Name, static_cast<std::uint8_t>(i));
+  return table;
+}
+
+constexpr auto RegisterTable = TableOfNames<64>(Registers);
+
+const RegisterName* FindRegister(std::uint64_t wordKey) {
+  int i = RegisterTable.Find(wordKey);
+  return i == RegisterTable.NotFound ? nullptr : &Registers[i];
 }
 
 // The base and index registers of a memory operand, as bits: BX 1, BP 2, SI 4, DI 8.
@@ -47,7 +56,7 @@ int BaseIndexBit(const RegisterName& r) {
 }
 
 // The r/m field of each register set; -1 where the chip has none. Index: the bits above.
-constexpr std::int8_t kRmOfRegisterSet[16] = {
+constexpr std::int8_t RmOfRegisterSet[16] = {
     // none  BX  BP  BX+BP  SI  BX+SI  BP+SI  -   DI  BX+DI  BP+DI  -   -   -   -   -
     -1, 7, 6, -1, 4, 0, 2, -1, 5, 1, 3, -1, -1, -1, -1, -1,
 };
@@ -58,94 +67,151 @@ struct PrefixName {
   std::uint8_t Kind;  // 0 the REP family, 1 LOCK
 };
 
-constexpr PrefixName kPrefixes[] = {
-    {"REP", 0xF3, 0}, {"REPE", 0xF3, 0}, {"REPZ", 0xF3, 0}, {"REPNE", 0xF2, 0},
-    {"REPNZ", 0xF2, 0}, {"LOCK", 0xF0, 1},
+constexpr PrefixName Prefixes[] = {
+    {"REP", 0xF3, 0},   {"REPE", 0xF3, 0},  {"REPZ", 0xF3, 0},
+    {"REPNE", 0xF2, 0}, {"REPNZ", 0xF2, 0}, {"LOCK", 0xF0, 1},
 };
 
-constexpr std::uint8_t kSegmentPrefix[4] = {0x26, 0x2E, 0x36, 0x3E};
+constexpr auto PrefixTable = TableOfNames<16>(Prefixes);
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+const PrefixName* FindPrefix(std::uint64_t wordKey) {
+  int i = PrefixTable.Find(wordKey);
+  return i == PrefixTable.NotFound ? nullptr : &Prefixes[i];
+}
+
+// The override prefix of each segment register, ES CS SS DS.
+constexpr std::uint8_t SegmentPrefix[4] = {0x26, 0x2E, 0x36, 0x3E};
+constexpr std::int8_t NoSegment = -1;
+
+// A word the parser asks for, made into its key when the program is compiled.
+struct Keyword {
+  template <std::size_t N>
+  consteval Keyword(const char (&name)[N]) : Key(WordKey({name, N - 1})) {  // implicit on purpose
+    if (Key == 0) throw "a keyword of one to eight characters";
+  }
+  std::uint64_t Key;
+};
 
 // ---- Tokens ----------------------------------------------------------------
 
 enum class TokenKind : std::uint8_t { End, Word, Char, Punct, Bad };
 
+// Written whole by the tokenizer for each token it makes. The list is not
+// cleared beforehand, as nothing reads past its end (see EndList).
 struct Token {
-  TokenKind Kind = TokenKind::End;
-  char Punct = 0;
-  std::uint16_t Value = 0;  // a character constant
-  std::string_view Text;    // a word
+  TokenKind Kind;
+  char Punct;           // 0 but for punctuation
+  std::uint16_t Value;  // a character constant
+  std::uint32_t Start;  // where a word starts in the text
+  std::uint64_t Key;    // a word: its WordKey; 0 for every other token
 };
 
 // More than any 80-character statement can hold; a longer text ends in Bad.
-constexpr int kMaxTokens = 96;
+constexpr int MaxTokens = 96;
 
-bool IsWordChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+// What each character can be in a statement, so that the tokenizer looks
+// each one up once.
+enum CharClass : std::uint8_t {
+  DigitValue = 0x0F,  // of a hex digit
+  HexDigit = 0x10,
+  WordChar = 0x20,  // A-Z, 0-9
+  PunctChar = 0x40,
+  Blank = 0x80,
+};
 
-bool IsPunct(char c) {
-  switch (c) {
-    case ',': case ':': case '[': case ']': case '+': case '-': case '*': case '/': case '(': case ')':
-      return true;
-    default:
-      return false;
+constexpr auto CharClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (int c = '0'; c <= '9'; ++c) {
+    classes[c] = static_cast<std::uint8_t>(WordChar | HexDigit | (c - '0'));
   }
+  for (int c = 'A'; c <= 'F'; ++c) {
+    classes[c] = static_cast<std::uint8_t>(WordChar | HexDigit | (c - 'A' + 10));
+  }
+  for (int c = 'G'; c <= 'Z'; ++c) classes[c] = WordChar;
+  for (char c : std::string_view(",:[]+-*/()")) classes[static_cast<unsigned char>(c)] = PunctChar;
+  classes[' '] = classes['\t'] = Blank;
+  return classes;
+}();
+
+unsigned ClassOf(char c) { return CharClasses[static_cast<unsigned char>(c)]; }
+
+// The key of the word starting at text[i], and where the word ends.
+std::size_t ScanWord(std::string_view text, std::size_t i, Token& t) {
+  const std::size_t start = i;
+  std::uint64_t key = 0;
+  for (; i < text.size() && (ClassOf(text[i]) & WordChar) != 0; ++i) {
+    key = key << 8 | static_cast<unsigned char>(text[i]);
+  }
+  t = Token{TokenKind::Word, 0, 0, static_cast<std::uint32_t>(start), i - start <= 8 ? key : 0};
+  return i;
+}
+
+// The number a word of hex digits starting at text[i] stands for; false for
+// a word with other characters (a register or an unknown word) or beyond FFFF.
+bool HexNumber(std::string_view text, std::size_t i, std::uint16_t& value) {
+  std::uint32_t number = 0;
+  for (; i < text.size() && (ClassOf(text[i]) & WordChar) != 0; ++i) {
+    const unsigned c = ClassOf(text[i]);
+    if ((c & HexDigit) == 0) return false;
+    number = number * 16 + (c & DigitValue);
+    if (number > 0xFFFF) return false;
+  }
+  value = static_cast<std::uint16_t>(number);
+  return true;
+}
+
+// How far the parser looks ahead of its position: a segment override before '['.
+constexpr int MaxLookAhead = 2;
+
+// Ends the list with an End or Bad token at tokens[last], written again for
+// each token the parser may look ahead, so that it needs no bounds checks.
+// Returns the count of tokens.
+int EndList(Token* tokens, int last, TokenKind kind) {
+  for (int k = 0; k <= MaxLookAhead; ++k) tokens[last + k] = Token{kind, 0, 0, 0, 0};
+  return last + 1;
 }
 
 // Splits the text into tokens; the list ends with End, or with Bad at the
-// first character that no token can hold.
+// first character that no token can hold. tokens holds MaxTokens + MaxLookAhead.
 int Tokenize(std::string_view text, Token* tokens) {
   int count = 0;
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (count < kMaxTokens - 1) {
-    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-    Token& t = tokens[count++];
-    if (i == n) {
-      t.Kind = TokenKind::End;
-      return count;
-    }
-    char c = text[i];
-    if (IsWordChar(c)) {
-      std::size_t j = i;
-      while (j < n && IsWordChar(text[j])) ++j;
-      t.Kind = TokenKind::Word;
-      t.Text = text.substr(i, j - i);
-      i = j;
+  for (; count < MaxTokens - 1; ++count) {
+    while (i < n && (ClassOf(text[i]) & Blank) != 0) ++i;
+    if (i == n) return EndList(tokens, count, TokenKind::End);
+    Token& t = tokens[count];
+    const char c = text[i];
+    if ((ClassOf(c) & WordChar) != 0) {
+      i = ScanWord(text, i, t);
     } else if (c == '\'' || c == '"') {
       std::size_t close = text.find(c, i + 1);
       std::size_t length = close == std::string_view::npos ? 0 : close - i - 1;
-      if (length < 1 || length > 2) {
-        t.Kind = TokenKind::Bad;
-        return count;
-      }
+      if (length < 1 || length > 2) return EndList(tokens, count, TokenKind::Bad);
       // Two characters make a word whose low byte is the first, as they lie in memory.
-      t.Kind = TokenKind::Char;
-      t.Value = static_cast<unsigned char>(text[i + 1]);
-      if (length == 2) t.Value = static_cast<std::uint16_t>(t.Value | static_cast<unsigned char>(text[i + 2]) << 8);
+      unsigned value = static_cast<unsigned char>(text[i + 1]);
+      if (length == 2) value |= static_cast<unsigned>(static_cast<unsigned char>(text[i + 2])) << 8;
+      t = Token{TokenKind::Char, 0, static_cast<std::uint16_t>(value), 0, 0};
       i = close + 1;
-    } else if (IsPunct(c)) {
-      t.Kind = TokenKind::Punct;
-      t.Punct = c;
+    } else if ((ClassOf(c) & PunctChar) != 0) {
+      t = Token{TokenKind::Punct, c, 0, 0, 0};
       ++i;
     } else {
-      t.Kind = TokenKind::Bad;
-      return count;
+      return EndList(tokens, count, TokenKind::Bad);
     }
   }
-  tokens[count++].Kind = TokenKind::Bad;
-  return count;
+  return EndList(tokens, count, TokenKind::Bad);
 }
 
 // ---- Parser ----------------------------------------------------------------
 
 // Bounds the recursion. No statement of 80 characters nests this deep, so
 // every expression the syntax allows is accepted.
-constexpr int kMaxNesting = 96;
+constexpr int MaxNesting = 96;
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) { count_ = Tokenize(text, tokens_); }
+  explicit Parser(std::string_view text) : Text(text), TokenCount(Tokenize(text, Tokens)) {}
 
   ParsedStatement Parse() {
     ParsedStatement s;
@@ -154,13 +220,14 @@ class Parser {
     for (;;) {
       int kind = -1;
       std::uint8_t byte = 0;
-      if (const PrefixName* p = FindPrefix(Peek().Text); p != nullptr && Peek().Kind == TokenKind::Word) {
+      const PrefixName* p = Peek().Kind == TokenKind::Word ? FindPrefix(Peek().Key) : nullptr;
+      if (p != nullptr) {
         kind = p->Kind;
         byte = p->Byte;
         Advance();
       } else if (const RegisterName* r = SegmentOverrideHere()) {
         kind = 2;
-        byte = kSegmentPrefix[r->Number];
+        byte = SegmentPrefix[r->Number];
         Advance(2);
       } else {
         break;
@@ -176,7 +243,7 @@ class Parser {
       if (s.PrefixCount == 0 || repeated) s.ErrorCode = InvalidOperandFormat;
       return s;
     }
-    if (Peek().Kind == TokenKind::Word) s.Mnemonic = FindMnemonic(Peek().Text);
+    if (Peek().Kind == TokenKind::Word) s.Mnemonic = FindMnemonic(Peek().Key);
     if (s.Mnemonic == nullptr) {
       s.ErrorCode = UnknownInstruction;
       return s;
@@ -190,32 +257,20 @@ class Parser {
   }
 
  private:
-  const Token& Peek(int ahead = 0) const { return tokens_[std::min(pos_ + ahead, count_ - 1)]; }
-  void Advance(int by = 1) { pos_ = std::min(pos_ + by, count_ - 1); }
+  // Position never passes the last token.
+  const Token& Peek(int ahead = 0) const { return Tokens[Position + ahead]; }
+  void Advance(int by = 1) { Position = std::min(Position + by, TokenCount - 1); }
 
-  bool IsSymbol(char c, int ahead = 0) const {
-    const Token& t = Peek(ahead);
-    return t.Kind == TokenKind::Punct && t.Punct == c;
-  }
-
-  bool IsWord(std::string_view w, int ahead = 0) const {
-    const Token& t = Peek(ahead);
-    return t.Kind == TokenKind::Word && t.Text == w;
-  }
+  // Only punctuation has a Punct and only a word a Key.
+  bool IsSymbol(char c, int ahead = 0) const { return Peek(ahead).Punct == c; }
+  bool IsWord(Keyword w, int ahead = 0) const { return Peek(ahead).Key == w.Key; }
 
   bool AtOperandEnd() const { return Peek().Kind == TokenKind::End || IsSymbol(','); }
-
-  static const PrefixName* FindPrefix(std::string_view word) {
-    for (const PrefixName& p : kPrefixes) {
-      if (p.Name == word) return &p;
-    }
-    return nullptr;
-  }
 
   // A segment register followed by ":" at the current token.
   const RegisterName* SegmentOverrideHere(int ahead = 0) const {
     if (Peek(ahead).Kind != TokenKind::Word || !IsSymbol(':', ahead + 1)) return nullptr;
-    const RegisterName* r = FindRegister(Peek(ahead).Text);
+    const RegisterName* r = FindRegister(Peek(ahead).Key);
     return r != nullptr && r->Kind == OperandKind::SegReg ? r : nullptr;
   }
 
@@ -227,8 +282,8 @@ class Parser {
       if (!ParseOperand(s.Operands[s.OperandCount++], segment)) return false;
       if (segment != NoSegment) {
         // One override per statement, as a prefix or in one operand.
-        if (segmentPrefix || s.OperandSegment != NoSegment) return false;
-        s.OperandSegment = segment;
+        if (segmentPrefix || s.OperandSegmentPrefix != 0) return false;
+        s.OperandSegmentPrefix = SegmentPrefix[segment];
       }
       if (Peek().Kind == TokenKind::End) return true;
       if (!IsSymbol(',')) return false;
@@ -236,10 +291,24 @@ class Parser {
     }
   }
 
+  // A register standing alone as an operand.
+  bool ParseRegister(Operand& op) {
+    if (Peek().Kind != TokenKind::Word || !(Peek(1).Kind == TokenKind::End || IsSymbol(',', 1))) {
+      return false;
+    }
+    const RegisterName* r = FindRegister(Peek().Key);
+    if (r == nullptr) return false;
+    op.Kind = r->Kind;
+    op.Register = r->Number;
+    Advance();
+    return true;
+  }
+
   bool ParseOperand(Operand& op, std::int8_t& segment) {
+    if (ParseRegister(op)) return true;  // the commonest operand, and none of the words below
     Distance dist = Distance::None;
     for (;;) {
-      Distance d = IsWord("SHORT") ? Distance::Short
+      Distance d = IsWord("SHORT")  ? Distance::Short
                    : IsWord("NEAR") ? Distance::Near
                    : IsWord("FAR")  ? Distance::Far
                                     : Distance::None;
@@ -266,14 +335,7 @@ class Parser {
       return AtOperandEnd();
     }
     if (size != MemorySize::None) return false;  // a qualifier belongs to memory
-    if (Peek().Kind == TokenKind::Word && (Peek(1).Kind == TokenKind::End || IsSymbol(',', 1))) {
-      if (const RegisterName* r = FindRegister(Peek().Text)) {
-        op.Kind = r->Kind;
-        op.Register = r->Number;
-        Advance();
-        return true;
-      }
-    }
+    if (ParseRegister(op)) return true;          // after NEAR, SHORT or FAR
     std::uint16_t value = 0;
     if (!ParseExpression(value, 0)) return false;
     op.Kind = OperandKind::Immediate;
@@ -335,8 +397,9 @@ class Parser {
           Advance();
         }
         // A register may stand only as a whole added term.
-        const RegisterName* r = Peek().Kind == TokenKind::Word ? FindRegister(Peek().Text) : nullptr;
-        if (r != nullptr && !subtract && (IsSymbol('+', 1) || IsSymbol('-', 1) || IsSymbol(']', 1))) {
+        const RegisterName* r = Peek().Kind == TokenKind::Word ? FindRegister(Peek().Key) : nullptr;
+        if (r != nullptr && !subtract &&
+            (IsSymbol('+', 1) || IsSymbol('-', 1) || IsSymbol(']', 1))) {
           int bit = BaseIndexBit(*r);
           if (bit == 0 || (registers & bit) != 0) return false;
           registers |= bit;
@@ -345,15 +408,16 @@ class Parser {
         }
         std::uint16_t term = 0;
         if (!ParseTerm(term, 0)) return false;
-        displacement = static_cast<std::uint16_t>(subtract ? displacement - term : displacement + term);
+        displacement =
+            static_cast<std::uint16_t>(subtract ? displacement - term : displacement + term);
       }
     }
     op.Kind = OperandKind::Memory;
     op.Value = displacement;
     op.HasRegisters = registers != 0;
     if (op.HasRegisters) {
-      if (kRmOfRegisterSet[registers] < 0) return false;
-      op.RmCode = static_cast<std::uint8_t>(kRmOfRegisterSet[registers]);
+      if (RmOfRegisterSet[registers] < 0) return false;
+      op.RmCode = static_cast<std::uint8_t>(RmOfRegisterSet[registers]);
     }
     return true;
   }
@@ -380,7 +444,8 @@ class Parser {
       if (!ParseUnary(factor, depth)) return false;
       if (divide) {
         if (factor == 0) return false;
-        std::int32_t quotient = std::int32_t{static_cast<std::int16_t>(value)} / static_cast<std::int16_t>(factor);
+        std::int32_t quotient =
+            std::int32_t{static_cast<std::int16_t>(value)} / static_cast<std::int16_t>(factor);
         value = static_cast<std::uint16_t>(quotient);
       } else {
         value = static_cast<std::uint16_t>(std::uint32_t{value} * factor);
@@ -390,7 +455,7 @@ class Parser {
   }
 
   bool ParseUnary(std::uint16_t& value, int depth) {
-    if (depth > kMaxNesting) return false;
+    if (depth > MaxNesting) return false;
     if (IsSymbol('-') || IsSymbol('+')) {
       bool negate = IsSymbol('-');
       Advance();
@@ -414,21 +479,15 @@ class Parser {
       Advance();
       return true;
     }
-    if (t.Kind != TokenKind::Word) return false;
-    std::uint32_t v = 0;
-    for (char c : t.Text) {
-      if (!IsHexDigit(c)) return false;  // a register or an unknown word
-      v = v * 16 + static_cast<std::uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-      if (v > 0xFFFF) return false;
-    }
-    value = static_cast<std::uint16_t>(v);
+    if (t.Kind != TokenKind::Word || !HexNumber(Text, t.Start, value)) return false;
     Advance();
     return true;
   }
 
-  Token tokens_[kMaxTokens];
-  int count_ = 0;
-  int pos_ = 0;
+  std::string_view Text;
+  Token Tokens[MaxTokens + MaxLookAhead];
+  int TokenCount;
+  int Position = 0;
 };
 
 }  // namespace

@@ -8,15 +8,13 @@
 
 namespace asm88::encoder {
 
-inline constexpr std::int8_t NoSegment = -1;
-
 // A statement taken apart: its prefixes, its mnemonic and typed operands.
 struct ParsedStatement {
-  std::uint8_t ErrorCode = 0;                   // 1 or 2 when the text does not parse
-  std::uint8_t Prefixes[3] = {0, 0, 0};         // prefix bytes in the order written
+  std::uint8_t ErrorCode = 0;            // 1 or 2 when the text does not parse
+  std::uint8_t Prefixes[3] = {0, 0, 0};  // prefix bytes in the order written
   std::uint8_t PrefixCount = 0;
-  std::int8_t OperandSegment = NoSegment;       // override written in a memory operand, 0 ES ... 3 DS
-  const MnemonicEntry* Mnemonic = nullptr;      // nullptr: prefixes alone
+  std::uint8_t OperandSegmentPrefix = 0;    // override written in a memory operand; 0: none
+  const MnemonicEntry* Mnemonic = nullptr;  // nullptr: prefixes alone
   Operand Operands[MaxOperands];
   std::uint8_t OperandCount = 0;
 };

@@ -10,12 +10,12 @@ namespace asm88::encoder::testing {
 
 // "B8 34 12" for the bytes of an encoding.
 inline std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
+  static constexpr char Digits[] = "0123456789ABCDEF";
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) text += ' ';
-    text += kDigits[bytes[i] >> 4];
-    text += kDigits[bytes[i] & 15];
+    text += Digits[bytes[i] >> 4];
+    text += Digits[bytes[i] & 15];
   }
   return text;
 }
