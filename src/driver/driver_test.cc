@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/test_folder.h"
 #include "platform/run_stop.h"
 #include "support/run_harness.h"
 

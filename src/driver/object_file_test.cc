@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
-#include "driver/test_folder.h"
 #include "platform/run_stop.h"
 #include "support/run_harness.h"
 

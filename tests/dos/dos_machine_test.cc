@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
+#include "support/scratch_dir.h"
 
 namespace asm88::dos {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ChildResult;
+using testing::ReadBytes;
+using testing::RunChild;
+using testing::ScratchDir;
+using testing::WriteBytes;
 
 // Tiny programs are assembled with NASM, an independent assembler, so that
 // the harness is proved before asm88's own output runs on it.

@@ -24,14 +24,20 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
 #include "dos_machine.h"
+#include "support/child_process.h"
+#include "support/scratch_dir.h"
 
 namespace asm88::dos {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::ChildResult;
+using testing::ReadBytes;
+using testing::RunChild;
+using testing::ScratchDir;
+using testing::WriteBytes;
 
 const fs::path ExamplesDir = DOS_TEST_EXAMPLES;
 const fs::path ExpectedDir = ExamplesDir / "expected";
@@ -156,7 +162,6 @@ class KeepOnFailure {
 class Example : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Example, AssemblesRunsAndListsAsRecorded) {
-  if (Asm88.empty()) GTEST_SKIP() << "asm88 is not built in this tree";
   const std::string name = GetParam();
   ScratchDir scratch("asm88-example-" + name);
   const KeepOnFailure keep(scratch);

@@ -1,42 +1,8 @@
 #include "support/run_harness.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include "driver/driver.h"
 
 namespace asm88::testing {
-
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "asm88-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  Dir = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Dir, ignored);
-}
-
-void ScratchDir::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(Dir / name, std::ios::binary);
-  out << bytes;
-}
-
-std::string ScratchDir::Read(const std::string& name) const {
-  std::ifstream in(Dir / name, std::ios::binary);
-  if (!in) return "<missing " + name + ">";
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool ScratchDir::Exists(const std::string& name) const {
-  return std::filesystem::exists(Dir / name);
-}
 
 Harness::Harness(int rows) : Screen(rows) {}
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,23 +10,9 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "support/scratch_dir.h"
 
 namespace asm88::testing {
-
-// A scratch folder of its own for each test, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::filesystem::path& Path() const { return Dir; }
-  std::string File(const std::string& name) const { return (Dir / name).string(); }
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
-  bool Exists(const std::string& name) const;
-
- private:
-  std::filesystem::path Dir;
-};
 
 // Everything a whole run needs, in one process: a screen that can be read, a
 // fixed clock (14:03:09 on 5/3/1989 unless set), no keyboard unless given, the
