@@ -3,67 +3,58 @@
 #include <algorithm>
 
 #include "assembly/expression.h"
-#include "assembly/statement.h"
 #include "console/listing.h"
+#include "console/messages.h"
+#include "driver/run_state.h"
 
 namespace asm88 {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Every character but blanks from `from` to the end, evaluated.
-std::uint16_t GatherOperand(StatementCall& call, int from) {
+std::uint16_t GatherOperand(const StatementCall& call, int from) {
+  StatementBuffer operand{};
   std::uint16_t kept = 0;
   for (int p = from; p <= call.Length; ++p) {
     if (call.Text[p] == ' ') continue;
-    call.OperandBuffer[++kept] = call.Text[p];
+    operand[++kept] = call.Text[p];
   }
-  return EvaluateExpression(call.OperandBuffer.data(), static_cast<std::uint16_t>(kept + 1));
+  return EvaluateExpression(operand.data(), static_cast<std::uint16_t>(kept + 1));
 }
 
-void ReportDirectiveError(RunState& run, StatementCall& call, std::string_view message) {
-  if (!call.FirstAssembly) return;
-  Console& screen = run.Io.Screen;
-  screen.EndLine();
-  CaptureScreenLine(run);
-  screen.HighIntensity();
-  screen.Write(message);
-  screen.WriteDecimal(call.LineNumber);
-  screen.Write(") ****");
-  screen.EndLine();
-  CountError(run);
-  screen.NormalIntensity();
+void ReportDirectiveError(RunState& run, const StatementCall& call, MessageId message) {
+  if (call.FirstAssembly) ShowMessage(run, message, call.LineNumber);
 }
 
-void Org(RunState& run, StatementCall& call) {
+void Org(RunState& run, const StatementCall& call) {
   call.Location = GatherOperand(call, 5);
   if (call.Location < run.StartOffset) run.StartOffset = call.Location;
   if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
 }
 
-void DefineData(RunState& run, StatementCall& call) {
+void DefineData(RunState& run, const StatementCall& call) {
+  StatementBuffer item{};
   std::array<std::uint8_t, DataBytesSize> dataBytes{};
   int byteCount = 0;
   auto append = [&](std::uint8_t byte) {
     if (byteCount < DataBytesSize) dataBytes[byteCount++] = byte;
   };
-  bool word = Upper(call.Text[3]) == 'W';
+  bool word = UpperCase(call.Text[3]) == 'W';
   int p = 4;
   char current = ' ';
   while (p <= call.Length && current != 'R') {
-    current = Upper(call.Text[p]);
+    current = UpperCase(call.Text[p]);
     if ((current >= '0' && current <= '9') || (current >= 'A' && current <= 'F')) {
       // The item runs to the first blank, "," or R, whatever it holds.
       std::uint16_t index = 1;
       while (p <= call.Length && current != ',' && current != 'R' && current != ' ') {
-        current = Upper(call.Text[p]);
-        call.OperandBuffer[index] = current;
+        current = UpperCase(call.Text[p]);
+        item[index] = current;
         if (current != ' ' && current != ',' && current != 'R') ++index;
         ++p;
       }
       --p;
-      std::uint16_t v = EvaluateExpression(call.OperandBuffer.data(), index);
+      std::uint16_t v = EvaluateExpression(item.data(), index);
       append(static_cast<std::uint8_t>(v & 0xFF));
       if (word) append(static_cast<std::uint8_t>(v >> 8));
     } else if (current == '\'') {
@@ -92,34 +83,33 @@ void DefineData(RunState& run, StatementCall& call) {
 
 }  // namespace
 
-void AssembleDirective(RunState& run, StatementCall& call) {
-  char c2 = call.Length >= 2 ? Upper(call.Text[2]) : ' ';
-  char c3 = call.Length >= 3 ? Upper(call.Text[3]) : ' ';
+void AssembleDirective(RunState& run, const StatementCall& call) {
+  char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
+  char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';
   if (c2 == 'O') {
-    if (call.Length >= 4 && c3 == 'R' && Upper(call.Text[4]) == 'G') {
+    if (call.Length >= 4 && c3 == 'R' && UpperCase(call.Text[4]) == 'G') {
       Org(run, call);
     } else {
-      ReportDirectiveError(run, call, "**** ORG EXPECTED  (LINE ");
+      ReportDirectiveError(run, call, MessageId::OrgExpected);
     }
   } else if (call.Length >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
     DefineData(run, call);
   } else {
-    ReportDirectiveError(run, call, "**** DB OR DW EXPECTED  (LINE ");
+    ReportDirectiveError(run, call, MessageId::DbOrDwExpected);
   }
 }
 
-void AssignEquate(RunState& run, StatementCall& call) {
-  AssemblyPass& pass = run.Pass;
-  pass.EquateValue = GatherOperand(call, 2);
-  if (pass.LabelIndex == None) {
-    if (call.FirstAssembly) ReportStatementError(run, "LABEL EXPECTED", call.LineNumber);
+void AssignEquate(RunState& run, const StatementCall& call) {
+  std::uint16_t value = GatherOperand(call, 2);
+  if (call.EquateLabel == None) {
+    if (call.FirstAssembly) ShowMessage(run, MessageId::LabelExpected, call.LineNumber);
     return;
   }
-  LabelEntry& label = run.LabelTable[pass.LabelIndex];
+  LabelEntry& label = run.LabelTable[call.EquateLabel];
   // Assembled again, the "=" only finishes a value it gave; a later definition
   // of the label (reported as a duplicate) has replaced it otherwise.
   if (!call.FirstAssembly && !label.Provisional) return;
-  label.Value = pass.EquateValue;
+  label.Value = value;
   label.Defined = true;
   // A value built on a placeholder is not final: statements that use the
   // label wait for it as for the labels it is made of.

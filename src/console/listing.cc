@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "driver/run_state.h"
+
 namespace asm88 {
 
 char HexDigit(unsigned n) {
@@ -10,15 +12,18 @@ char HexDigit(unsigned n) {
   return static_cast<char>(n < 10 ? n + 48 : n + 55);
 }
 
-void WriteHexWord(Console& screen, std::uint16_t value) {
-  for (int shift = 12; shift >= 0; shift -= 4) {
-    screen.WriteChar(static_cast<std::uint8_t>(HexDigit(static_cast<unsigned>(value >> shift))));
-  }
+std::string HexWord(std::uint16_t value) {
+  return {HexDigit(value >> 12u), HexDigit(value >> 8u), HexDigit(value >> 4u), HexDigit(value)};
 }
 
-void WriteHexByte(Console& screen, std::uint8_t value) {
-  screen.WriteChar(static_cast<std::uint8_t>(HexDigit(static_cast<unsigned>(value >> 4))));
-  screen.WriteChar(static_cast<std::uint8_t>(HexDigit(value)));
+std::string HexByte(std::uint8_t value) { return {HexDigit(value >> 4u), HexDigit(value)}; }
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperCase(c);
+  return upper;
 }
 
 void CaptureScreenLine(RunState& run) {

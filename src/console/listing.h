@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
-
-#include "driver/run_state.h"
+#include <string>
+#include <string_view>
 
 namespace asm88 {
 
-// The one way hexadecimal digits reach the listing: 0..15 as "0".."9", "A".."F".
+struct RunState;
+
+// The one way hexadecimal digits are made: 0..15 as "0".."9", "A".."F".
 char HexDigit(unsigned n);
-void WriteHexWord(Console& screen, std::uint16_t value);  // four digits
-void WriteHexByte(Console& screen, std::uint8_t value);   // two digits
+std::string HexWord(std::uint16_t value);  // four digits
+std::string HexByte(std::uint8_t value);   // two digits
+
+// The one upper-casing of the program: a to z as A to Z, every other byte as it is.
+char UpperCase(char c);
+std::string UpperCase(std::string_view text);
 
 // In -O mode, appends the screen row above the cursor to the dump file
 // (trailing blanks dropped, then CR LF).

@@ -17,13 +17,8 @@ using asm88::testing::Harness;
 TEST(ListingHexDigit, GivesUpperCaseDigitsAndListsWordsAndBytesWithLeadingZeros) {
   const std::string digits = "0123456789ABCDEF";
   for (unsigned n = 0; n < 16; ++n) EXPECT_EQ(HexDigit(n), digits[n]) << n;
-  Console screen(25);
-  WriteHexWord(screen, 0x2F0A);
-  WriteHexByte(screen, 0x0B);
-  WriteHexWord(screen, 0x0000);
-  WriteHexByte(screen, 0xFF);
-  WriteHexWord(screen, 0xFFFF);
-  EXPECT_EQ(screen.RowText(1).substr(0, 16), "2F0A0B0000FFFFFF");
+  EXPECT_EQ(HexWord(0x2F0A) + HexByte(0x0B) + HexWord(0x0000) + HexByte(0xFF) + HexWord(0xFFFF),
+            "2F0A0B0000FFFFFF");
 }
 
 // A run state in dump mode over a screen of its own, the dump in a scratch file.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/listing.h"
+#include "console/messages.h"
 #include "driver/labels_report.h"
 #include "driver/object_file.h"
 #include "platform/run_stop.h"
@@ -58,7 +59,7 @@ void WriteHeader(RunState& run) {
   Console& screen = run.Io.Screen;
   LocalTime now = run.Io.Time.Now();
   screen.Write("ASSEMBLY OF  \"");
-  screen.Write(UpperCasePath(run.PathName));
+  screen.Write(UpperCase(run.PathName));
   screen.Write(".ASM\"  AT ");
   screen.WriteDecimal(static_cast<unsigned long>(now.Hour));
   screen.Write(":");
@@ -124,14 +125,6 @@ void RunSteps(RunState& run, const std::vector<std::string>& parameters) {
 
 }  // namespace
 
-std::string UpperCasePath(std::string_view path) {
-  std::string text(path);
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 int RunTimeErrorStatus(const FileError& error) {
   // An error number that is no status of its own (none given, or beyond what an
   // exit status holds) must still end the run as a failure.
@@ -140,17 +133,10 @@ int RunTimeErrorStatus(const FileError& error) {
 }
 
 void ShowRunTimeError(RunState& run, const FileError& error) {
-  Console& screen = run.Io.Screen;
-  std::string verb = UpperCasePath(error.Operation);
-  if (screen.CursorColumn() != 1) screen.EndLine();
-  screen.HighIntensity();
-  screen.Write("**** RUN-TIME ERROR ");
-  screen.WriteDecimal(static_cast<unsigned long>(error.ErrorNumber < 0 ? 0 : error.ErrorNumber));
-  screen.Write(": CANNOT " + verb + " " + error.Path + " - ");
-  screen.Write(error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error");
-  screen.Write(" ****");
-  screen.EndLine();
-  screen.NormalIntensity();
+  ShowMessage(run, MessageId::RunTimeError, 0,
+              {std::to_string(error.ErrorNumber < 0 ? 0 : error.ErrorNumber),
+               UpperCase(error.Operation), error.Path,
+               error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
 }
 
 void ResetAssemblyState(RunState& run) {

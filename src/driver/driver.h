@@ -23,7 +23,4 @@ void ShowRunTimeError(RunState& run, const FileError& error);
 // The exit status a failed file operation ends the run with: its error number.
 int RunTimeErrorStatus(const FileError& error);
 
-// The path name as the listing shows it: a to z as A to Z, all else unchanged.
-std::string UpperCasePath(std::string_view path);
-
 }  // namespace asm88

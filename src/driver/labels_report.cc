@@ -1,9 +1,11 @@
 #include "driver/labels_report.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/listing.h"
+#include "console/messages.h"
 
 namespace asm88 {
 
@@ -34,7 +36,7 @@ void ListLabelsUsed(RunState& run) {
     WriteName(screen, label.Name);
     screen.Write(" = ");
     if (label.Known()) {
-      WriteHexWord(screen, label.Value);
+      screen.Write(HexWord(label.Value));
     } else {
       screen.HighIntensity();
       screen.Write("????");
@@ -58,34 +60,25 @@ void ListLabelsUsed(RunState& run) {
 }
 
 void ListUnknownLabels(RunState& run) {
-  Console& screen = run.Io.Screen;
   for (int n = 1; n < LabelsEnd(run); ++n) {
     const LabelEntry& label = run.LabelTable[n];
     if (label.Known()) continue;
-    screen.HighIntensity();
-    screen.Write("**** UNKNOWN LABEL:  ");
-    screen.NormalIntensity();
-    WriteName(screen, label.Name);
-    screen.HighIntensity();
-    screen.Write(" ****");
-    screen.EndLine();
-    screen.NormalIntensity();
+    ShowMessage(run, MessageId::UnknownLabel, 0, {std::string_view(label.Name.data(), label.Name.size())});
     ScrollLockPause(run);
   }
 }
 
-// The statement as written, up to its CR and never past column 78. Control
-// characters would move the cursor or ring, so they stand as blanks.
-void WriteKeptText(RunState& run, int position) {
-  Console& screen = run.Io.Screen;
+// The statement as written, up to its CR. A code that would ring or move the cursor would spoil
+// the row, so it stands as a blank; every other byte stands in its cell as it was written.
+std::string KeptStatement(const RunState& run, int position) {
+  std::string text;
   for (int k = position; k >= 1 && k <= SourceTextSize; ++k) {
     auto c = static_cast<std::uint8_t>(run.SourceText[k]);
-    if (c == CR || screen.CursorColumn() >= 79) break;
-    // A code that would ring or move the cursor would spoil the row; every
-    // other byte stands in its cell as it was written.
+    if (c == CR) break;
     bool acts = c == 0x07 || c == 0x08 || c == LF;
-    screen.WriteChar(acts ? ' ' : c);
+    text += acts ? ' ' : static_cast<char>(c);
   }
+  return text;
 }
 
 void ReportPendingReferences(RunState& run) {
@@ -95,17 +88,9 @@ void ReportPendingReferences(RunState& run) {
   for (int n = 1; n <= PendingTableSize; ++n) {
     const PendingEntry& entry = run.PendingTable[n];
     if (!entry.InUse) continue;
-    screen.HighIntensity();
-    screen.Write("UNKNOWN LABEL USED IN LINE ");
-    screen.WriteDecimal(entry.Line);
-    screen.Write(" AT ");
-    CountError(run);
-    WriteHexWord(screen, entry.Location);
-    screen.Write(":  ");
-    screen.NormalIntensity();
-    WriteKeptText(run, entry.TextPosition);
-    screen.EndLine();
-    CaptureScreenLine(run);
+    ShowMessage(run, MessageId::UnknownLabelUsed, entry.Line,
+                {std::to_string(entry.Line), HexWord(entry.Location),
+                 KeptStatement(run, entry.TextPosition)});
     ScrollLockPause(run);
   }
 }

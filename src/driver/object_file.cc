@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/listing.h"
+#include "console/messages.h"
 #include "driver/driver.h"
 #include "platform/run_stop.h"
 
@@ -16,7 +17,7 @@ namespace {
 // The object file line names the file up to the first blank of the path name.
 void WriteObjectFileLine(RunState& run) {
   Console& screen = run.Io.Screen;
-  std::string shown = UpperCasePath(run.PathName);
+  std::string shown = UpperCase(run.PathName);
   shown = shown.substr(0, shown.find(' '));
   screen.Write(shown);
   screen.Write(".COM");
@@ -29,22 +30,13 @@ void WriteObjectFileLine(RunState& run) {
 // bytes no statement stored.
 void CutRangeToBuffer(RunState& run) {
   if (run.HighestPointer <= ObjectCodeSize) return;
-  Console& screen = run.Io.Screen;
   std::uint16_t end = run.StartOffset > ObjectCodeSize ? run.StartOffset
                                                        : static_cast<std::uint16_t>(ObjectCodeSize);
   unsigned long leftOut = static_cast<unsigned long>(run.HighestPointer - end);
   run.HighestPointer = end;
   if (leftOut == 0) return;
-  screen.HighIntensity();
-  screen.Write("**** OBJECT CODE ENDS AT ");
-  WriteHexWord(screen, static_cast<std::uint16_t>(ObjectCodeSize - 1));
-  screen.Write("H: IMAGE CUT, ");
-  screen.WriteDecimal(leftOut);
-  screen.Write(" BYTES LEFT OUT ****");
-  screen.EndLine();
-  screen.NormalIntensity();
-  CaptureScreenLine(run);
-  CountError(run);
+  ShowMessage(run, MessageId::ImageCut, 0,
+              {HexWord(static_cast<std::uint16_t>(ObjectCodeSize - 1)), std::to_string(leftOut)});
 }
 
 // A file cut short by a failed write would look like a whole program: it goes,
@@ -58,12 +50,7 @@ void CutRangeToBuffer(RunState& run) {
   // A break while this is shown must not change what happened to the file.
   try {
     ShowRunTimeError(run, error);
-    Console& screen = run.Io.Screen;
-    screen.HighIntensity();
-    screen.Write("**** " + path + (removed ? " IS INCOMPLETE AND HAS BEEN REMOVED ****"
-                                           : " IS INCOMPLETE ****"));
-    screen.EndLine();
-    screen.NormalIntensity();
+    ShowMessage(run, removed ? MessageId::IncompleteRemoved : MessageId::Incomplete, 0, {path});
   } catch (const RunStop&) {
   }
   throw RunStop{RunTimeErrorStatus(error)};
@@ -89,7 +76,7 @@ void WriteObjectImage(RunState& run) {
 void WriteSummary(RunState& run) {
   Console& screen = run.Io.Screen;
   screen.Write("    START OFFSET:  ");
-  WriteHexWord(screen, run.StartOffset);
+  screen.Write(HexWord(run.StartOffset));
   screen.Write(" H  ");
   if (run.StartOffset != 0x0100) screen.Write("- CANNOT BE RUN AS A .COM FILE");
   screen.EndLine();
@@ -120,7 +107,7 @@ void WriteObjectAndSummary(RunState& run) {
   if (run.OutputMode) {
     screen.EndLine();
     screen.Write("OUTPUT DUMP FILE:  ");
-    screen.Write(UpperCasePath(run.PathName));
+    screen.Write(UpperCase(run.PathName));
     screen.Write(".DMP");
     screen.EndLine();
     if (run.DumpFile) {

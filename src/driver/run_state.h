@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assembly/line_assembly_service.h"
+#include "assembly/statement.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -17,7 +18,6 @@ namespace asm88 {
 constexpr int LabelTableSize = 1200;
 constexpr int PendingTableSize = 1000;
 constexpr int SourceTextSize = 10000;
-constexpr int StatementTextSize = 80;
 constexpr int LinePendingMax = 10;
 constexpr int ObjectCodeSize = 0x5010;      // indices 0 to 500Fh
 constexpr std::uint16_t ObjectCodeLimit = 0x5000;  // a line must start below it
@@ -28,7 +28,6 @@ constexpr std::uint8_t EndOfFileMark = 0x1A;
 constexpr std::int16_t None = -1;
 
 using LabelName8 = std::array<char, 8>;
-using StatementBuffer = std::array<char, StatementTextSize + 1>;  // positions 1 to 80
 
 struct LabelEntry {
   LabelName8 Name{};
@@ -55,9 +54,9 @@ struct PendingEntry {
   std::int16_t ChainLabel = None;
   // The label of the line's own label field, which a "=" statement gives its value to.
   std::int16_t LineLabel = None;
-  // The operand size the first assembly assumed (its warning code), which the
-  // listing shows: a re-assembly that assumes another one must say so.
-  std::uint8_t FirstWarning = 0;
+  // The operand size the first assembly assumed, which the listing shows: a
+  // re-assembly that assumes another one must say so.
+  AssumedSize FirstAssumed = AssumedSize::None;
 };
 
 enum ScannerState : std::int16_t {
@@ -102,7 +101,6 @@ struct AssemblyPass {
   std::int16_t LabelIndex = None;
   std::int16_t LinePendingCount = 0;
   std::array<std::int16_t, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
-  std::uint16_t EquateValue = 0;
   std::uint16_t StatementLength = 0;
   StatementBuffer StatementText{};
   std::int16_t ColumnCount = 0;
@@ -163,11 +161,5 @@ struct RunState {
   // again, so that a longer encoding cannot overwrite its neighbours.
   std::array<std::uint8_t, ObjectCodeSize> ReassemblyGuard{};
 };
-
-// Counts one error. The count stops at its largest value: one that wrapped
-// would read as none.
-inline void CountError(RunState& run) {
-  if (run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
-}
 
 }  // namespace asm88

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "scanner/assembly_pass.h"
+#include "console/messages.h"
 
 namespace asm88 {
 
@@ -50,9 +50,7 @@ LabelLookup FindLabel(const RunState& run, const LabelName8& name) {
 void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
               bool goLeft, std::int16_t parent) {
   if (run.NextLabelIndex > LabelTableSize) {
-    StopAtLimit(run, "##### TOO MANY LABELS USED: " + std::to_string(run.NextLabelIndex) +
-                         " LABELS #####",
-                true);
+    StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
   }
   std::int16_t index = run.NextLabelIndex;
   LabelEntry& entry = run.LabelTable[index];

@@ -1,5 +1,6 @@
 #include "labels/operand_label.h"
 
+#include "console/listing.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
 #include "scanner/assembly_pass.h"
@@ -73,9 +74,7 @@ bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, std::int16
   selector = 0;
   if (length + digits > capacity) return false;
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-    unsigned d = (v >> shift) & 0xFu;
-    ++length;
-    text[length] = static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10);
+    text[++length] = HexDigit(v >> shift);
   }
   return true;
 }
@@ -85,7 +84,7 @@ std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uin
   for (int i = 1; i <= 4 && i <= length; ++i) {
     char c = text[i];
     if (c == ' ' || c == '\t') break;
-    mnemonic[i - 1] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    mnemonic[i - 1] = UpperCase(c);
   }
   std::string_view word(mnemonic, 4);
   if (word == "LOOP") return location;

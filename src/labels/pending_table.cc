@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scanner/assembly_pass.h"
+#include "console/messages.h"
 
 namespace asm88 {
 
@@ -19,13 +19,10 @@ std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t loc
     entry.Line = run.LineNumber;
     entry.ChainLabel = None;
     entry.LineLabel = None;
-    entry.FirstWarning = 0;
+    entry.FirstAssumed = AssumedSize::None;
     return i;
   }
-  StopAtLimit(run,
-              "##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS " +
-                  std::to_string(PendingTableSize) + " #####",
-              true);
+  StopAtLimit(run, MessageId::TooManyReferencesWaiting, {std::to_string(PendingTableSize)});
 }
 
 void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n) {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "assembly/statement.h"
+#include "console/messages.h"
+#include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/operand_label.h"
 #include "scanner/character_scanner.h"
@@ -88,7 +90,7 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   if (statement.TooLong) {
     Fill(run, entry.Location, roomEnd);
     if (statement.AllLabelsKnown) {
-      ReportReassemblyError(run, entry.Location, "STATEMENT TOO LONG", entry.Line);
+      ShowReassemblyMessage(run, MessageId::StatementTooLong, entry.Location, entry.Line);
     }
     return;
   }
@@ -100,12 +102,14 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
               guardSize);
   std::uint16_t highest = run.HighestPointer;
 
-  std::int16_t scanningLabel = run.Pass.LabelIndex;
-  run.Pass.LabelIndex = entry.LineLabel;
   std::uint16_t location = entry.Location;
-  std::uint8_t warning = AssembleStatement(run, statement.Text.data(), statement.Length, location,
-                                           entry.Line, false, statement.AllLabelsKnown);
-  run.Pass.LabelIndex = scanningLabel;
+  AssumedSize assumed = AssembleStatement(run, {.Text = statement.Text.data(),
+                                                .Length = statement.Length,
+                                                .Location = location,
+                                                .LineNumber = entry.Line,
+                                                .FirstAssembly = false,
+                                                .EquateLabel = entry.LineLabel,
+                                                .AllLabelsKnown = statement.AllLabelsKnown});
 
   if (location > roomEnd) {
     std::memcpy(run.ObjectCode.data() + (ObjectCodeSize - guardSize), run.ReassemblyGuard.data(),
@@ -113,29 +117,30 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
     run.HighestPointer = highest;
     Fill(run, entry.Location, roomEnd);
     if (statement.AllLabelsKnown) {
-      ReportReassemblyError(run, entry.Location, "CODE DOES NOT FIT", entry.Line);
+      ShowReassemblyMessage(run, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
     }
     return;
   }
   Fill(run, location, entry.EndLocation);
   // The listing told of one assumed size; the code now holds the other.
-  if (statement.AllLabelsKnown && warning != 0 && entry.FirstWarning != 0 &&
-      (warning == 1) != (entry.FirstWarning == 1)) {
-    ReportReassemblyError(run, entry.Location, WarningText(warning), entry.Line);
+  if (statement.AllLabelsKnown && assumed != AssumedSize::None &&
+      entry.FirstAssumed != AssumedSize::None && assumed != entry.FirstAssumed) {
+    ShowReassemblyMessage(run,
+                          assumed == AssumedSize::Byte ? MessageId::ByteAssumed
+                                                       : MessageId::WordAssumed,
+                          entry.Location, entry.Line);
   }
 
   // A "=" that now has its value passes it on to the statements waiting for its label.
   if (statement.Text[1] == '=' && entry.LineLabel != None) {
     const LabelEntry& label = run.LabelTable[entry.LineLabel];
-    if (label.Known() && label.FirstPending != None) ResolvePendingFor(run, entry.LineLabel);
+    if (label.Known() && label.FirstPending != None) ResolvePending(run, entry.LineLabel);
   }
 }
 
 }  // namespace
 
-void ResolvePending(RunState& run) { ResolvePendingFor(run, run.Pass.LabelIndex); }
-
-void ResolvePendingFor(RunState& run, std::int16_t labelIndex) {
+void ResolvePending(RunState& run, std::int16_t labelIndex) {
   LabelEntry& label = run.LabelTable[labelIndex];
   std::int16_t p = label.FirstPending;
   label.FirstPending = None;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/listing.h"
+#include "console/messages.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
 #include "scanner/character_scanner.h"
@@ -11,12 +12,6 @@
 namespace asm88 {
 
 namespace {
-
-std::string HexWordText(std::uint16_t value) {
-  std::string text;
-  for (int shift = 12; shift >= 0; shift -= 4) text += HexDigit((value >> shift) & 0xFu);
-  return text;
-}
 
 void ResetLineState(RunState& run) {
   AssemblyPass& pass = run.Pass;
@@ -29,7 +24,6 @@ void ResetLineState(RunState& run) {
   pass.LabelName = BlankName();
   pass.OperandLabel = BlankName();
   pass.LabelIndex = None;
-  pass.EquateValue = 0;
   pass.StatementLength = 0;
   run.SourceTextNext = run.SourceTextStart;
   pass.ByteSelector = 0;
@@ -48,27 +42,22 @@ void WriteLinePrefix(RunState& run) {
   screen.NormalIntensity();
   if (run.FastMode) {
     screen.CarriageReturn();
-    WriteHexWord(screen, run.ObjectCodePointer);
+    screen.Write(HexWord(run.ObjectCodePointer));
     screen.Write(":");
   } else {
     screen.EndLine();
     CaptureScreenLine(run);
-    WriteHexWord(screen, run.ObjectCodePointer);
+    screen.Write(HexWord(run.ObjectCodePointer));
     screen.Write(":               ");
   }
 }
 
 void CheckLimits(RunState& run) {
   if (run.NextLabelIndex >= LabelTableSize) {
-    StopAtLimit(run, "##### TOO MANY LABELS USED: " + std::to_string(run.NextLabelIndex) +
-                         " LABELS #####",
-                true);
+    StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
   }
   if (run.ObjectCodePointer >= ObjectCodeLimit) {
-    StopAtLimit(run,
-                "##### OBJECT CODE POINTER IS TOO LARGE: MAXIMUM VALUE IS  " +
-                    HexWordText(ObjectCodeLimit) + "H #####",
-                false);
+    StopAtLimit(run, MessageId::ObjectCodePointerTooLarge, {HexWord(ObjectCodeLimit)});
   }
 }
 
@@ -110,22 +99,9 @@ void RunAssemblyPass(RunState& run) {
   }
 }
 
-void StopAtLimit(RunState& run, std::string_view message, bool endMessageRow) {
-  Console& screen = run.Io.Screen;
-  screen.HighIntensity();
-  screen.EndLine();
-  screen.Write(message);
-  if (endMessageRow) screen.EndLine();
-  screen.NormalIntensity();
-  throw RunStop{0};
-}
-
 void CheckSourceTextRoom(RunState& run) {
   if (run.Pass.SourceTextFull && run.Pass.LinePendingCount > 0) {
-    StopAtLimit(run,
-                "##### KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS " +
-                    std::to_string(SourceTextSize) + " CHARACTERS #####",
-                true);
+    StopAtLimit(run, MessageId::KeptSourceTextTooLarge, {std::to_string(SourceTextSize)});
   }
 }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "assembly/statement.h"
-#include "console/listing.h"
+#include "console/messages.h"
 #include "labels/label_table.h"
 #include "labels/reassembly.h"
 
@@ -19,16 +18,7 @@ void ReportDuplicateLabel(RunState& run) {
     screen.MoveCursor(8, screen.CursorRow());
     screen.Write(name);
   }
-  screen.EndLine();
-  screen.HighIntensity();
-  CaptureScreenLine(run);
-  screen.Write("**** DUPLICATE LABEL: ");
-  screen.Write(name);
-  screen.Write(" ");
-  WriteMessageTail(run, "  ");
-  screen.EndLine();
-  CaptureScreenLine(run);
-  CountError(run);
+  ShowMessage(run, MessageId::DuplicateLabel, run.LineNumber, {name});
   screen.LowIntensity();
   // The echo of the line goes on where its next character belongs.
   screen.MoveCursor(std::min(pass.ColumnCount + 21, 79), screen.CursorRow());
@@ -41,7 +31,7 @@ void GiveLocation(RunState& run) {
   label.Value = run.ObjectCodePointer;
   label.Defined = true;
   label.Provisional = false;
-  if (label.FirstPending != None) ResolvePending(run);
+  if (label.FirstPending != None) ResolvePending(run, run.Pass.LabelIndex);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "scanner/line_format_error.h"
 
-#include "assembly/statement.h"
-#include "console/listing.h"
+#include "console/messages.h"
 #include "scanner/source_reader.h"
 
 namespace asm88 {
@@ -14,15 +13,7 @@ void ReportLineFormatError(RunState& run) {
     pass.CurrentChar = ReadSourceByte(run);
     if (screen.CursorColumn() < 79) screen.WriteChar(pass.CurrentChar);
   }
-  screen.EndLine();
-  CaptureScreenLine(run);
-  screen.HighIntensity();
-  screen.Write("**** LINE FORMAT ERROR ");
-  WriteMessageTail(run, " ");
-  screen.EndLine();
-  CaptureScreenLine(run);
-  CountError(run);
-  screen.NormalIntensity();
+  ShowMessage(run, MessageId::LineFormatError, run.LineNumber);
 }
 
 }  // namespace asm88

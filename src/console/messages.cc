@@ -1,0 +1,238 @@
+#include "console/messages.h"
+
+#include <cstddef>
+
+#include "console/listing.h"
+#include "driver/run_state.h"
+#include "platform/run_stop.h"
+
+namespace asm88 {
+
+namespace {
+
+using enum MessageKind;
+using enum Frame;
+using Id = MessageId;
+
+// clang-format off
+constexpr Message Catalogue[] = {
+    {Id::UnknownInstruction,        Error,   Statement,       "UNKNOWN INSTRUCTION"},
+    {Id::InvalidOperandFormat,      Error,   Statement,       "INVALID OPERAND FORMAT"},
+    {Id::OperandsCannotBeMatched,   Error,   Statement,       "OPERANDS CANNOT BE MATCHED"},
+    {Id::BranchOutOfRange,          Error,   Statement,       "BRANCH OUT OF RANGE"},
+    {Id::UntoldError,               Error,   Statement,       ""},
+    {Id::ByteAssumed,               Warning, Statement,       "B/W EXPECTED - BYTE ASSUMED"},
+    {Id::WordAssumed,               Warning, Statement,       "B/W EXPECTED - WORD ASSUMED"},
+    {Id::LabelExpected,             Error,   Statement,       "LABEL EXPECTED"},
+    {Id::StatementTooLong,          Error,   Statement,       "STATEMENT TOO LONG"},
+    {Id::TooManyForwardReferences,  Error,   Statement,       "TOO MANY FORWARD REFERENCES"},
+    {Id::OrgExpected,               Error,   Directive,       "ORG EXPECTED"},
+    {Id::DbOrDwExpected,            Error,   Directive,       "DB OR DW EXPECTED"},
+    {Id::CodeDoesNotFit,            Error,   Statement,       "CODE DOES NOT FIT"},
+    {Id::DuplicateLabel,            Error,   LabelField,      "DUPLICATE LABEL: <label>"},
+    {Id::LineFormatError,           Error,   Line,            "LINE FORMAT ERROR"},
+    {Id::UnknownLabel,              Note,    LabelReport,     "UNKNOWN LABEL:  <label>"},
+    {Id::UnknownLabelUsed,          Error,   StatementReport, "UNKNOWN LABEL USED IN LINE <line> AT <location>:  <statement>"},
+    {Id::ImageCut,                  Error,   Report,          "OBJECT CODE ENDS AT <last>H: IMAGE CUT, <count> BYTES LEFT OUT"},
+    {Id::TooManyLabels,             Limit,   LimitRow,        "TOO MANY LABELS USED: <count> LABELS"},
+    {Id::ObjectCodePointerTooLarge, Limit,   OpenLimitRow,    "OBJECT CODE POINTER IS TOO LARGE: MAXIMUM VALUE IS  <limit>H"},
+    {Id::KeptSourceTextTooLarge,    Limit,   LimitRow,        "KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS <count> CHARACTERS"},
+    {Id::TooManyReferencesWaiting,  Limit,   LimitRow,        "TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS <count>"},
+    {Id::RunTimeError,              Note,    Failure,         "RUN-TIME ERROR <number>: CANNOT <operation> <file> - <reason>"},
+    {Id::IncompleteRemoved,         Note,    Failure,         "<file> IS INCOMPLETE AND HAS BEEN REMOVED"},
+    {Id::Incomplete,                Note,    Failure,         "<file> IS INCOMPLETE"},
+};
+// clang-format on
+
+constexpr bool InIdOrder() {
+  for (std::size_t i = 0; i < std::size(Catalogue); ++i) {
+    if (static_cast<std::size_t>(Catalogue[i].Id) != i) return false;
+  }
+  return true;
+}
+static_assert(InIdOrder(), "the catalogue lists every message once, in MessageId order");
+
+const Message& Find(MessageId id) { return Catalogue[static_cast<std::size_t>(id)]; }
+
+// Every message passes here once, with its kind and the line it is about: errors are counted,
+// the count never wrapping (a wrapped count would read as none). A second sink for the same
+// messages, such as one diagnostics line for an editor, is fed from here.
+void Deliver(RunState& run, MessageKind kind, [[maybe_unused]] std::uint16_t line,
+             [[maybe_unused]] std::string_view text) {
+  if (kind == Error && run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
+}
+
+void ShowBelowStatement(RunState& run, const Message& message, std::uint16_t line,
+                        std::string_view text) {
+  Console& screen = run.Io.Screen;
+  bool warning = message.Kind == Warning;
+  bool statement = message.Shape == Statement;
+  if (run.FastMode && statement && !warning) ShowKeptStatement(run, 8);
+  screen.HighIntensity();
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write(warning ? "---- " : "**** ");
+  screen.Write(text);
+  screen.Write("  (LINE ");
+  screen.WriteDecimal(line);
+  screen.Write(warning ? ") ----" : ") ****");
+  screen.EndLine();
+  if (statement) CaptureScreenLine(run);
+  screen.NormalIntensity();
+}
+
+void ShowBelowLine(RunState& run, const Message& message, std::uint16_t line,
+                   std::string_view text) {
+  Console& screen = run.Io.Screen;
+  screen.HighIntensity();
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write("**** ");
+  screen.Write(text);
+  if (run.FastMode) {
+    screen.Write(message.Shape == LabelField ? "   (LINE " : "  (LINE ");
+    screen.WriteDecimal(line);
+    screen.Write(") ****");
+  } else {
+    screen.Write(" ****");
+  }
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.NormalIntensity();
+}
+
+// `normalEnd` is the end of the text that stands in the normal attribute.
+void ShowReport(RunState& run, const Message& message, std::string_view text,
+                std::string_view normalEnd) {
+  Console& screen = run.Io.Screen;
+  bool framed = message.Shape != StatementReport;
+  screen.HighIntensity();
+  if (framed) screen.Write("**** ");
+  screen.Write(text.substr(0, text.size() - normalEnd.size()));
+  screen.NormalIntensity();
+  for (char c : normalEnd) {
+    if (screen.CursorColumn() >= 79) break;
+    screen.WriteChar(static_cast<std::uint8_t>(c));
+  }
+  screen.HighIntensity();
+  if (framed) screen.Write(" ****");
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.NormalIntensity();
+}
+
+void ShowFailure(RunState& run, std::string_view text) {
+  Console& screen = run.Io.Screen;
+  if (screen.CursorColumn() != 1) screen.EndLine();
+  screen.HighIntensity();
+  screen.Write("**** ");
+  screen.Write(text);
+  screen.Write(" ****");
+  screen.EndLine();
+  screen.NormalIntensity();
+}
+
+}  // namespace
+
+std::span<const Message> MessageCatalogue() { return Catalogue; }
+
+std::string MessageText(MessageId id, std::initializer_list<std::string_view> values) {
+  std::string_view pattern = Find(id).Text;
+  std::string text;
+  const std::string_view* value = values.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    std::size_t close = pattern.find('>', i);
+    if (pattern[i] == '<' && close != std::string_view::npos && value != values.end()) {
+      text += *value++;
+      i = close;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+void ShowMessage(RunState& run, MessageId id, std::uint16_t line,
+                 std::initializer_list<std::string_view> values) {
+  const Message& message = Find(id);
+  std::string text = MessageText(id, values);
+  Deliver(run, message.Kind, line, text);
+  switch (message.Shape) {
+    case Statement:
+    case Directive: ShowBelowStatement(run, message, line, text); break;
+    case LabelField:
+    case Line: ShowBelowLine(run, message, line, text); break;
+    case Report: ShowReport(run, message, text, ""); break;
+    case LabelReport:
+    case StatementReport:
+      ShowReport(run, message, text, values.size() > 0 ? *(values.end() - 1) : "");
+      break;
+    case Failure: ShowFailure(run, text); break;
+    case LimitRow:
+    case OpenLimitRow: StopAtLimit(run, id, values);
+  }
+}
+
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location,
+                           std::uint16_t line) {
+  Console& screen = run.Io.Screen;
+  std::string text = MessageText(id);
+  Deliver(run, Error, line, text);
+  // The message interrupts the echo of the line being read. Its last echoed character moves
+  // below the message, so the rest of the line keeps its columns.
+  int column = screen.CursorColumn();
+  int takenColumn = 0;
+  std::uint8_t taken = ' ';
+  if (!run.FastMode && column > 21) {
+    takenColumn = column - 1;
+    taken = screen.ReadScreenChar(takenColumn, screen.CursorRow());
+    screen.MoveCursor(takenColumn, screen.CursorRow());
+    screen.WriteChar(' ');
+  }
+  screen.HighIntensity();
+  screen.EndLine();
+  CaptureScreenLine(run);
+  screen.Write("**** ERROR AT  ");
+  screen.Write(HexWord(location));
+  screen.Write(": ");
+  screen.Write(text);
+  screen.Write(" IN LINE ");
+  screen.WriteDecimal(line);
+  screen.Write(" ****");
+  screen.EndLine();
+  screen.NormalIntensity();
+  if (takenColumn > 0) {
+    screen.MoveCursor(takenColumn, screen.CursorRow());
+    screen.WriteChar(taken);
+  }
+  CaptureScreenLine(run);
+  ScrollLockPause(run);
+}
+
+void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_view> values) {
+  Console& screen = run.Io.Screen;
+  std::string text = MessageText(id, values);
+  Deliver(run, Limit, run.LineNumber, text);
+  screen.HighIntensity();
+  screen.EndLine();
+  screen.Write("##### ");
+  screen.Write(text);
+  screen.Write(" #####");
+  if (Find(id).Shape != OpenLimitRow) screen.EndLine();
+  screen.NormalIntensity();
+  throw RunStop{0};
+}
+
+void ShowKeptStatement(RunState& run, int column) {
+  Console& screen = run.Io.Screen;
+  screen.MoveCursor(column, screen.CursorRow());
+  for (int k = run.SourceTextStart; k < run.SourceTextNext && screen.CursorColumn() < 79; ++k) {
+    screen.WriteChar(static_cast<std::uint8_t>(run.SourceText[k]));
+  }
+  const AssemblyPass& pass = run.Pass;
+  for (int k = 0; k < pass.KeptBeyondLength && screen.CursorColumn() < 79; ++k) {
+    screen.WriteChar(static_cast<std::uint8_t>(pass.KeptBeyond[k]));
+  }
+}
+
+}  // namespace asm88

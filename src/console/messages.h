@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace asm88 {
+
+struct RunState;
+
+// What a message tells. An error is counted; it and a warning are about a line of the source.
+// A limit ends the run; a note is only shown.
+enum class MessageKind : std::uint8_t { Error, Warning, Limit, Note };
+
+// How a message stands in the listing. Every message is shown in high intensity and leaves the
+// normal attribute behind it.
+enum class Frame : std::uint8_t {
+  // Below the listing row of a statement, which it ends: "**** TEXT  (LINE n) ****", a warning
+  // "---- TEXT  (LINE n) ----". In fast mode an error's row first gets the statement as read,
+  // from column 8. Shown while a later line is read (a re-assembly), every statement message is
+  // an error: "**** ERROR AT  llll: TEXT IN LINE n ****".
+  Statement,
+  // As Statement, but the message row stays off the dump and fast mode shows no statement.
+  Directive,
+  // Below the row of a line whose label field is refused: "**** TEXT ****"; fast mode, which
+  // shows no source, adds the line: "**** TEXT   (LINE n) ****".
+  LabelField,
+  // Below the row of a malformed line: "**** TEXT ****", in fast mode "**** TEXT  (LINE n) ****".
+  Line,
+  // An end-phase report on a row of its own: "**** TEXT ****".
+  Report,
+  // As Report, with the label it names in the normal attribute.
+  LabelReport,
+  // An end-phase line "TEXT" without stars, the statement it ends with in the normal attribute
+  // and never beyond column 78.
+  StatementReport,
+  // "##### TEXT #####" on a row of its own, in no dump; the run ends at once.
+  LimitRow,
+  // As LimitRow, the row left open.
+  OpenLimitRow,
+  // A failed file operation: "**** TEXT ****" on a row of its own, in no dump.
+  Failure,
+};
+
+// Every message of the listing. Its text, kind and frame stand in one table (messages.cc).
+enum class MessageId : std::uint8_t {
+  // The results of the line-assembly service.
+  UnknownInstruction,
+  InvalidOperandFormat,
+  OperandsCannotBeMatched,
+  BranchOutOfRange,
+  UntoldError,  // an error code the service gives no text for
+  ByteAssumed,
+  WordAssumed,
+  // Statements refused by the assembler itself.
+  LabelExpected,
+  StatementTooLong,
+  TooManyForwardReferences,
+  OrgExpected,
+  DbOrDwExpected,
+  CodeDoesNotFit,
+  // Lines.
+  DuplicateLabel,
+  LineFormatError,
+  // The end phase.
+  UnknownLabel,
+  UnknownLabelUsed,
+  ImageCut,
+  // The limits of a run.
+  TooManyLabels,
+  ObjectCodePointerTooLarge,
+  KeptSourceTextTooLarge,
+  TooManyReferencesWaiting,
+  // Failed file operations.
+  RunTimeError,
+  IncompleteRemoved,
+  Incomplete,
+};
+
+struct Message {
+  MessageId Id;
+  MessageKind Kind;
+  Frame Shape;
+  std::string_view Text;  // each "<...>" stands for a value given when the message is shown
+};
+
+// Every message, in MessageId order: the list that documentation is checked against.
+std::span<const Message> MessageCatalogue();
+
+// The text of a message, its "<...>" filled in order by `values`.
+std::string MessageText(MessageId id, std::initializer_list<std::string_view> values = {});
+
+// Shows a message in its frame, at the line `line` of the source (0: none), and counts it when
+// it is an error. Limits are shown by StopAtLimit.
+void ShowMessage(RunState& run, MessageId id, std::uint16_t line,
+                 std::initializer_list<std::string_view> values = {});
+
+// A statement message found when the statement at `location`, of line `line`, is assembled
+// again while a later line is being read; counted. The interrupted line goes on below it at its
+// own columns, after the listing pause.
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location,
+                           std::uint16_t line);
+
+// Ends the run at one of its limits: status 0, no end phase.
+[[noreturn]] void StopAtLimit(RunState& run, MessageId id,
+                              std::initializer_list<std::string_view> values);
+
+// Fast mode shows no source, so a row with a message gets the statement as read (the line's kept
+// text) from `column` on.
+void ShowKeptStatement(RunState& run, int column);
+
+}  // namespace asm88
