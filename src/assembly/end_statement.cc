@@ -6,13 +6,11 @@
 #include "driver/run_state.h"
 #include "labels/pending_table.h"
 #include "labels/reassembly.h"
-#include "scanner/character_scanner.h"
 
 namespace asm88 {
 
 void EndStatement(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  KeepSourceChar(run);
   if (pass.TooManyReferences || pass.StatementTooLong) {
     // The statement cannot be held as written; it takes no room and nothing waits for it.
     ShowMessage(run,

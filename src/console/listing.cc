@@ -40,8 +40,7 @@ void CaptureScreenLine(RunState& run) {
       line += static_cast<char>(screen.ReadScreenChar(column, row));
     }
   }
-  line += static_cast<char>(CR);
-  line += static_cast<char>(LF);
+  line += "\r\n";
   run.DumpFile->Write(line);
   // Each captured line reaches the file at once: a run that stops, however it
   // stops, leaves every line captured so far, and a failed write stops the run here.

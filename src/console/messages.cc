@@ -223,16 +223,16 @@ void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_
   throw RunStop{0};
 }
 
+// A 1Ah is kept only where it ends a reference name; it was never shown as part of the line.
 void ShowKeptStatement(RunState& run, int column) {
   Console& screen = run.Io.Screen;
+  auto show = [&screen](char c) {
+    if (c != 0x1A && screen.CursorColumn() < 79) screen.WriteChar(static_cast<std::uint8_t>(c));
+  };
   screen.MoveCursor(column, screen.CursorRow());
-  for (int k = run.SourceTextStart; k < run.SourceTextNext && screen.CursorColumn() < 79; ++k) {
-    screen.WriteChar(static_cast<std::uint8_t>(run.SourceText[k]));
-  }
+  for (int k = run.SourceTextStart; k < run.SourceTextNext; ++k) show(run.SourceText[k]);
   const AssemblyPass& pass = run.Pass;
-  for (int k = 0; k < pass.KeptBeyondLength && screen.CursorColumn() < 79; ++k) {
-    screen.WriteChar(static_cast<std::uint8_t>(pass.KeptBeyond[k]));
-  }
+  for (int k = 0; k < pass.KeptBeyondLength; ++k) show(pass.KeptBeyond[k]);
 }
 
 }  // namespace asm88

@@ -75,6 +75,7 @@ std::string KeptStatement(const RunState& run, int position) {
   for (int k = position; k >= 1 && k <= SourceTextSize; ++k) {
     auto c = static_cast<std::uint8_t>(run.SourceText[k]);
     if (c == CR) break;
+    if (c == EndOfFileMark) continue;  // kept only where it ended a reference name
     bool acts = c == 0x07 || c == 0x08 || c == LF;
     text += acts ? ' ' : static_cast<char>(c);
   }

@@ -7,6 +7,7 @@
 
 #include "assembly/line_assembly_service.h"
 #include "assembly/statement.h"
+#include "scanner/line_syntax.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -22,12 +23,8 @@ constexpr int LinePendingMax = 10;
 constexpr int ObjectCodeSize = 0x5010;      // indices 0 to 500Fh
 constexpr std::uint16_t ObjectCodeLimit = 0x5000;  // a line must start below it
 constexpr int PathNameMax = 255;
-constexpr std::uint8_t CR = 0x0D;
-constexpr std::uint8_t LF = 0x0A;
-constexpr std::uint8_t EndOfFileMark = 0x1A;
 constexpr std::int16_t None = -1;
 
-using LabelName8 = std::array<char, 8>;
 
 struct LabelEntry {
   LabelName8 Name{};
@@ -59,42 +56,14 @@ struct PendingEntry {
   AssumedSize FirstAssumed = AssumedSize::None;
 };
 
-enum ScannerState : std::int16_t {
-  LineStart,
-  InLabel,
-  AfterLabel,
-  InComment,
-  InStatement,
-  AfterPercent,
-  AfterSelector,
-  InOperandLabel,
-  EndOfLine,
-  FormatError,
-};
-constexpr int ScannerStateCount = 10;
-constexpr int NonFinalStateCount = 8;
-
-enum CharacterClass : std::int16_t {
-  NameChar,
-  Blank,
-  Semicolon,
-  CarriageReturn,
-  Percent,
-  AngleBracket,
-  OtherChar,
-};
-constexpr int CharacterClassCount = 7;
-
 // The scanner state and per-line state of the pass.
 struct AssemblyPass {
-  std::array<std::array<std::int16_t, CharacterClassCount>, NonFinalStateCount> TransitionTable{};
-  std::int16_t PrevState = LineStart;
-  std::int16_t State = LineStart;
-  std::int16_t CharClass = OtherChar;
+  ScannerState PrevState = ScannerState::LineStart;
+  ScannerState State = ScannerState::LineStart;
+  CharacterClass CharClass = CharacterClass::OtherChar;
   std::uint8_t CurrentChar = 0;
   bool DefinesPendingLabel = false;
   bool InQuotes = false;
-  bool InStateCall = true;
   std::int16_t CharsInState = 0;
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};
@@ -104,7 +73,7 @@ struct AssemblyPass {
   std::uint16_t StatementLength = 0;
   StatementBuffer StatementText{};
   std::int16_t ColumnCount = 0;
-  std::int16_t ByteSelector = 0;
+  Selector ByteSelector = Selector::Plain;
   bool EndOfSource = false;
 
   // The last byte read was a real CR, so a LF right after it belongs to the same line end.

@@ -3,17 +3,13 @@
 #include "console/listing.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
-#include "scanner/assembly_pass.h"
-#include "scanner/character_scanner.h"
+#include "driver/run_state.h"
 
 namespace asm88 {
 
 void CollectOperandLabel(RunState& run) {
-  KeepSourceChar(run);
   AssemblyPass& pass = run.Pass;
-  if (pass.InStateCall && pass.CharsInState < 9) {
-    pass.OperandLabel[pass.CharsInState - 1] = static_cast<char>(pass.CurrentChar);
-  }
+  PutNameChar(pass.OperandLabel, pass.CharsInState, pass.CurrentChar);
 }
 
 void MarkForwardReference(RunState& run) {
@@ -52,7 +48,6 @@ void ResolveOperandLabel(RunState& run) {
     pass.LinePendingRefs[pass.LinePendingCount] = n;
     run.PendingTable[n].LineLabel = pass.LabelIndex;
     ChainPending(run, found.Index, n);
-    CheckSourceTextRoom(run);
   }
   pass.OperandLabel.fill(' ');
   if (!WriteHex(value, pass.StatementText.data(), pass.StatementLength, pass.ByteSelector)) {
@@ -60,18 +55,11 @@ void ResolveOperandLabel(RunState& run) {
   }
 }
 
-bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, std::int16_t& selector,
+bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector,
               std::uint16_t capacity) {
-  int digits = 4;
-  unsigned v = value;
-  if (selector == 1) {
-    digits = 2;
-    v = value & 0xFFu;
-  } else if (selector != 0) {
-    digits = 2;
-    v = value >> 8;
-  }
-  selector = 0;
+  int digits = selector == Selector::Plain ? 4 : 2;
+  unsigned v = selector == Selector::High ? value >> 8 : value;
+  selector = Selector::Plain;
   if (length + digits > capacity) return false;
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
     text[++length] = HexDigit(v >> shift);

@@ -14,7 +14,7 @@ void ResolveOperandLabel(RunState& run);
 // Appends the value as four hexadecimal digits, or as the two of its low
 // (selector 1) or high (selector 2) byte; the selector returns to 0. Gives
 // false, writing nothing, when the digits would pass the buffer's `capacity`.
-bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, std::int16_t& selector,
+bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector,
               std::uint16_t capacity = StatementTextSize);
 
 // The value standing in for a label not yet defined: a conditional jump or a

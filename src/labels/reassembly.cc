@@ -8,7 +8,7 @@
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/operand_label.h"
-#include "scanner/character_scanner.h"
+#include "scanner/line_syntax.h"
 
 namespace asm88 {
 
@@ -16,68 +16,30 @@ namespace {
 
 constexpr std::uint8_t Nop = 0x90;
 
-struct Rebuilt {
-  StatementBuffer Text{};
-  std::uint16_t Length = 0;
-  bool AllLabelsKnown = true;
-  bool TooLong = false;
-};
-
-// The statement again from its kept text, with the values known by now. Names
-// are read as the scanner read them, so a reference finds the same label.
-Rebuilt Rebuild(RunState& run, const PendingEntry& entry) {
-  Rebuilt out;
-  // Kept text ends with its CR; reading stops at the last character kept in
-  // any case, so text without one can never lead beyond it.
-  const int last = std::min<int>(run.SourceTextNext - 1, SourceTextSize);
-  int position = entry.TextPosition;
-  bool inQuotes = false;
-  bool afterName = false;
-  const bool statementIsEquate = position <= last && run.SourceText[position] == '=';
-  while (position <= last) {
-    char c = run.SourceText[position++];
-    if (c == static_cast<char>(CR)) break;
-    // A quote right after a reference name was never a quote to the scanner either.
-    if ((c == '\'' || c == '"') && !afterName) inQuotes = !inQuotes;
-    afterName = false;
-    if (c != '%' || inQuotes) {
-      if (out.Length >= StatementTextSize) {
-        out.TooLong = true;
-      } else {
-        out.Text[++out.Length] = c;
-      }
-      continue;
-    }
-    std::int16_t selector = 0;
-    if (position <= last && run.SourceText[position] == '<') {
-      selector = 1;
-      ++position;
-    } else if (position <= last && run.SourceText[position] == '>') {
-      selector = 2;
-      ++position;
-    }
-    LabelName8 name = BlankName();
-    for (int k = 1; position <= last && IsNameChar(static_cast<std::uint8_t>(run.SourceText[position]));
-         ++k, ++position) {
-      if (k < 9) name[k - 1] = run.SourceText[position];
-    }
-    LabelLookup found = FindLabel(run, name);
-    std::uint16_t value;
-    bool present = found.Index < run.NextLabelIndex;
-    if (present && run.LabelTable[found.Index].Known()) {
-      value = run.LabelTable[found.Index].Value;
-    } else if (present && found.Index == entry.LineLabel && statementIsEquate) {
-      // A "=" naming its own label: as when the line was read, that is the
-      // line's location.
-      value = entry.Location;
-    } else {
-      value = ChoosePlaceholder(out.Text.data(), out.Length, entry.Location);
-      out.AllLabelsKnown = false;
-    }
-    if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
-    afterName = true;
+void Append(RebuiltStatement& out, char c) {
+  if (out.Length >= StatementTextSize) {
+    out.TooLong = true;
+  } else {
+    out.Text[++out.Length] = c;
   }
-  return out;
+}
+
+// The value of a reference in the rebuild: the label's own when it is known by now.
+void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEquate,
+            const LabelName8& name, Selector& selector, RebuiltStatement& out) {
+  LabelLookup found = FindLabel(run, name);
+  bool present = found.Index < run.NextLabelIndex;
+  std::uint16_t value;
+  if (present && run.LabelTable[found.Index].Known()) {
+    value = run.LabelTable[found.Index].Value;
+  } else if (present && found.Index == entry.LineLabel && statementIsEquate) {
+    // A "=" naming its own label: as when the line was read, that is the line's location.
+    value = entry.Location;
+  } else {
+    value = ChoosePlaceholder(out.Text.data(), out.Length, entry.Location);
+    out.AllLabelsKnown = false;
+  }
+  if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
 }
 
 void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
@@ -85,7 +47,7 @@ void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
 }
 
 void Reassemble(RunState& run, const PendingEntry& entry) {
-  Rebuilt statement = Rebuild(run, entry);
+  RebuiltStatement statement = RebuildStatement(run, entry);
   std::uint16_t roomEnd = std::max(entry.EndLocation, entry.Location);
   if (statement.TooLong) {
     Fill(run, entry.Location, roomEnd);
@@ -139,6 +101,40 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
 }
 
 }  // namespace
+
+RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry) {
+  RebuiltStatement out;
+  // Kept text ends with its CR; reading stops at the last character kept in any case, so text
+  // without one can never lead beyond it.
+  const int last = std::min<int>(run.SourceTextNext - 1, SourceTextSize);
+  const bool statementIsEquate =
+      entry.TextPosition <= last && run.SourceText[entry.TextPosition] == '=';
+  ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
+  bool inQuotes = false;
+  int charsInState = 0;
+  LabelName8 name = BlankName();
+  Selector selector = Selector::Plain;
+  for (int position = entry.TextPosition; position <= last; ++position) {
+    auto c = static_cast<std::uint8_t>(run.SourceText[position]);
+    ScannerState next = NextState(state, ClassInState(state, inQuotes, c));
+    if (next != state) {
+      if (state == ScannerState::InOperandLabel) {
+        Splice(run, entry, statementIsEquate, name, selector, out);
+        name = BlankName();
+      }
+      charsInState = 0;
+    }
+    state = next;
+    ++charsInState;
+    if (c == CR) break;
+    // A kept 1Ah ended a name; like the scanner, the statement takes nothing of it.
+    if (c == EndOfFileMark) continue;
+    if (state == ScannerState::InStatement) Append(out, static_cast<char>(c));
+    if (state == ScannerState::AfterSelector) selector = SelectorOf(c);
+    if (state == ScannerState::InOperandLabel) PutNameChar(name, charsInState, c);
+  }
+  return out;
+}
 
 void ResolvePending(RunState& run, std::int16_t labelIndex) {
   LabelEntry& label = run.LabelTable[labelIndex];

@@ -15,18 +15,17 @@ namespace {
 
 void ResetLineState(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  pass.State = LineStart;
-  pass.PrevState = LineStart;
+  pass.State = ScannerState::LineStart;
+  pass.PrevState = ScannerState::LineStart;
   pass.CharsInState = 0;
   pass.InQuotes = false;
-  pass.InStateCall = true;
   pass.LinePendingCount = 0;
   pass.LabelName = BlankName();
   pass.OperandLabel = BlankName();
   pass.LabelIndex = None;
   pass.StatementLength = 0;
   run.SourceTextNext = run.SourceTextStart;
-  pass.ByteSelector = 0;
+  pass.ByteSelector = Selector::Plain;
   pass.ColumnCount = 0;
   pass.DefinesPendingLabel = false;
   pass.StatementTooLong = false;
@@ -66,7 +65,6 @@ void CheckLimits(RunState& run) {
 void RunAssemblyPass(RunState& run) {
   AssemblyPass& pass = run.Pass;
   Console& screen = run.Io.Screen;
-  FillTransitionTable(pass);
   run.SourceFile = std::make_unique<InputFile>(run.PathName + ".ASM");
   pass.HasHeldByte = false;
   pass.LastByteWasCR = false;
@@ -90,10 +88,11 @@ void RunAssemblyPass(RunState& run) {
       }
       if (pass.ColumnCount < INT16_MAX) ++pass.ColumnCount;
       ScannerStep(run);
-    } while (pass.State != EndOfLine && pass.State != FormatError && !pass.EndOfSource);
+    } while (pass.State != ScannerState::EndOfLine && pass.State != ScannerState::FormatError &&
+             !pass.EndOfSource);
     // A malformed line's statement is never assembled, so nothing may wait to be
     // assembled in its place.
-    if (pass.State == FormatError) DiscardLinePending(run);
+    if (pass.State == ScannerState::FormatError) DiscardLinePending(run);
     if (pass.LinePendingCount > 0) run.SourceTextStart = run.SourceTextNext;
     SkipLineFeedAfterCR(run);
   }

@@ -38,9 +38,7 @@ void GiveLocation(RunState& run) {
 
 void CollectLabelName(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  if (pass.CharsInState <= 8) {
-    pass.LabelName[pass.CharsInState - 1] = static_cast<char>(pass.CurrentChar);
-  }
+  PutNameChar(pass.LabelName, pass.CharsInState, pass.CurrentChar);
 }
 
 void EnterLabel(RunState& run) {
@@ -54,7 +52,7 @@ void EnterLabel(RunState& run) {
   } else {
     ReportDuplicateLabel(run);
   }
-  if (pass.State != AfterLabel && pass.DefinesPendingLabel) GiveLocation(run);
+  if (pass.State != ScannerState::AfterLabel && pass.DefinesPendingLabel) GiveLocation(run);
 }
 
 void CompleteLabelDefinition(RunState& run) {

@@ -14,6 +14,19 @@
 
 namespace asm88::testing {
 
+// The real encoder, keeping every statement handed to it, as it was handed over.
+class RecordingService : public EncoderService {
+ public:
+  std::vector<std::string> Statements;
+
+  encoder::LineResult AssembleLine(std::string_view statement, std::uint16_t location,
+                                   std::span<std::uint8_t> objectCode,
+                                   std::uint16_t index) override {
+    Statements.emplace_back(statement);
+    return EncoderService::AssembleLine(statement, location, objectCode, index);
+  }
+};
+
 // Everything a whole run needs, in one process: a screen that can be read, a
 // fixed clock (14:03:09 on 5/3/1989 unless set), no keyboard unless given, the
 // real encoder unless another service is given.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The written form of a source line as data: character classes, the scanner's states and the
+// table that leads from one to the next, and the rules for quotes and names. The scanner reads
+// every line with it, and the re-assembly reads kept statements again with it, so that both find
+// the same label references. It depends on nothing of the run.
+namespace asm88 {
+
+constexpr std::uint8_t CR = 0x0D;
+constexpr std::uint8_t LF = 0x0A;
+constexpr std::uint8_t EndOfFileMark = 0x1A;
+
+// A name, of a label or of a reference to one, is made of name characters; only its first
+// eight count.
+constexpr int NameLength = 8;
+using LabelName8 = std::array<char, NameLength>;  // blank padded
+
+enum class ScannerState : std::uint8_t {
+  LineStart,       // nothing read yet on this line
+  InLabel,         // inside the label field
+  AfterLabel,      // blanks after the label field, or the leading blanks of a line
+  InComment,       // inside the comment
+  InStatement,     // inside the statement, outside label references
+  AfterPercent,    // "%" read in the statement
+  AfterSelector,   // "<" or ">" read directly after "%"
+  InOperandLabel,  // inside the name of a label reference
+  EndOfLine,       // final: the CR that ends a well-formed line
+  FormatError,     // final: the line is malformed
+};
+constexpr int ScannerStateCount = 10;
+
+enum class CharacterClass : std::uint8_t {
+  NameChar,        // a-z A-Z 0-9 . =
+  Blank,           // the space character only
+  Semicolon,
+  CarriageReturn,
+  Percent,
+  AngleBracket,    // < >
+  OtherChar,       // every other byte
+};
+
+// The part of a label's value a reference stands for: "%NAME" all of it, "%<NAME" its low byte,
+// "%>NAME" its high byte.
+enum class Selector : std::uint8_t { Plain, Low, High };
+
+bool IsNameChar(std::uint8_t c);
+
+// The class of byte `c` read in `state`, with the quotes tracked: a quote flips `inQuotes` only
+// in InStatement, so one right after a reference name is no quote; while quoted, every byte but
+// the CR is OtherChar.
+CharacterClass ClassInState(ScannerState state, bool& inQuotes, std::uint8_t c);
+
+ScannerState NextState(ScannerState state, CharacterClass cls);
+
+// The selector a "<" or ">" after "%" gives.
+inline Selector SelectorOf(std::uint8_t c) { return c == '<' ? Selector::Low : Selector::High; }
+
+// Puts the character at `position` (from 1) of a name; beyond the eighth, characters are read
+// but not kept.
+inline void PutNameChar(LabelName8& name, int position, std::uint8_t c) {
+  if (position >= 1 && position <= NameLength) name[position - 1] = static_cast<char>(c);
+}
+
+}  // namespace asm88
