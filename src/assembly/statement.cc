@@ -14,7 +14,7 @@ namespace asm88 {
 namespace {
 
 AssumedSize AssumedSizeOf(const encoder::LineResult& result) {
-  if (result.WarningCode == encoder::NoWarning) return AssumedSize::None;
+  if (result.WarningCode == encoder::NoWarning) return AssumedSize::NotAssumed;
   return result.WarningCode == encoder::ByteAssumed ? AssumedSize::Byte : AssumedSize::Word;
 }
 
@@ -23,7 +23,7 @@ MessageId ResultMessage(const encoder::LineResult& result) {
   switch (AssumedSizeOf(result)) {
     case AssumedSize::Byte: return MessageId::ByteAssumed;
     case AssumedSize::Word: return MessageId::WordAssumed;
-    case AssumedSize::None: break;
+    case AssumedSize::NotAssumed: break;
   }
   switch (result.ErrorCode) {
     case encoder::UnknownInstruction: return MessageId::UnknownInstruction;
@@ -52,7 +52,7 @@ AssumedSize AssembleInstruction(RunState& run, const StatementCall& call) {
   auto count = static_cast<std::uint16_t>(
       std::min<int>(result.ByteCount, ObjectCodeSize - static_cast<int>(location)));
   AssumedSize assumed = AssumedSizeOf(result);
-  bool warning = assumed != AssumedSize::None;
+  bool warning = assumed != AssumedSize::NotAssumed;
 
   if (result.ErrorCode == encoder::NoError && !warning) {
     if (call.FirstAssembly && !run.FastMode) ListBytes(run, location, count);
@@ -82,7 +82,7 @@ AssumedSize AssembleInstruction(RunState& run, const StatementCall& call) {
 }  // namespace
 
 AssumedSize AssembleStatement(RunState& run, const StatementCall& call) {
-  AssumedSize assumed = AssumedSize::None;
+  AssumedSize assumed = AssumedSize::NotAssumed;
   if (call.Length > 0) {
     if (call.Text[1] == '.') {
       AssembleDirective(run, call);

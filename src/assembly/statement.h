@@ -11,8 +11,12 @@ struct RunState;
 constexpr int StatementTextSize = 80;
 using StatementBuffer = std::array<char, StatementTextSize + 1>;
 
+// The object code buffer statement assembly stores into: the byte for location L at index L,
+// locations 0 to 500Fh.
+constexpr int ObjectCodeSize = 0x5010;
+
 // What the line-assembly service assumed about an operand's size (its warning); the bytes stand.
-enum class AssumedSize : std::uint8_t { None, Byte, Word };
+enum class AssumedSize : std::uint8_t { NotAssumed, Byte, Word };
 
 // One call of statement assembly.
 struct StatementCall {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver/run_state.h"
+#include "platform/keyboard.h"
 
 namespace asm88 {
 

@@ -7,6 +7,8 @@
 #include "console/messages.h"
 #include "driver/labels_report.h"
 #include "driver/object_file.h"
+#include "driver/run_state.h"
+#include "platform/clock.h"
 #include "platform/run_stop.h"
 #include "scanner/assembly_pass.h"
 

@@ -6,6 +6,8 @@
 
 #include "console/listing.h"
 #include "console/messages.h"
+#include "scanner/line_syntax.h"
+#include "driver/run_state.h"
 
 namespace asm88 {
 

@@ -8,6 +8,7 @@
 #include "console/listing.h"
 #include "console/messages.h"
 #include "driver/driver.h"
+#include "driver/run_state.h"
 #include "platform/run_stop.h"
 
 namespace asm88 {

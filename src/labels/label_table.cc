@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/messages.h"
+#include "driver/run_state.h"
 
 namespace asm88 {
 

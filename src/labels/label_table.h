@@ -1,10 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-#include "driver/run_state.h"
+#include "scanner/line_syntax.h"
 
 namespace asm88 {
+
+struct RunState;
+
+// The tables are indexed from 1, as the listing and the reports count; links use -1 for none.
+constexpr std::int16_t None = -1;
+constexpr int LabelTableSize = 1200;
+
+// A label: its name, its value once it has one, its place in the name tree (entries are never
+// moved), and the first of the forward references waiting for it.
+struct LabelEntry {
+  LabelName8 Name{};
+  std::int16_t Left = None;
+  std::int16_t Right = None;
+  bool Defined = false;
+  std::uint16_t Value = 0;
+  std::int16_t FirstPending = None;
+  // Given by a "=" whose operand still waits for labels defined later: the value is not final,
+  // so statements that use the label wait as well.
+  bool Provisional = false;
+
+  bool Known() const { return Defined && !Provisional; }
+};
 
 struct LabelLookup {
   std::int16_t Index;   // the entry, or NextLabelIndex when the name is absent
@@ -13,7 +36,6 @@ struct LabelLookup {
 };
 
 LabelLookup FindLabel(const RunState& run, const LabelName8& name);
-
 // Stores a new entry at NextLabelIndex below Parent. A full table ends the run
 // at its limit, as the pass does between lines.
 void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,

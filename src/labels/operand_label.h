@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
-#include "driver/run_state.h"
+#include "assembly/statement.h"
+#include "scanner/line_syntax.h"
 
 namespace asm88 {
+
+struct RunState;
 
 constexpr std::uint16_t Placeholder = 0x8080;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/messages.h"
+#include "driver/run_state.h"
 
 namespace asm88 {
 
@@ -19,7 +20,7 @@ std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t loc
     entry.Line = run.LineNumber;
     entry.ChainLabel = None;
     entry.LineLabel = None;
-    entry.FirstAssumed = AssumedSize::None;
+    entry.FirstAssumed = AssumedSize::NotAssumed;
     return i;
   }
   StopAtLimit(run, MessageId::TooManyReferencesWaiting, {std::to_string(PendingTableSize)});

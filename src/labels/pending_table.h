@@ -1,16 +1,44 @@
 #pragma once
 
-#include "driver/run_state.h"
+#include <cstdint>
+
+#include "assembly/statement.h"
+#include "labels/label_table.h"
 
 namespace asm88 {
+
+struct RunState;
+
+constexpr int PendingTableSize = 1000;
+// The forward references one statement may wait with.
+constexpr int LinePendingMax = 10;
+// The kept text the entries point into: the statements of the lines with forward references,
+// as written, each ended by its CR. It is never reclaimed.
+constexpr int SourceTextSize = 10000;
+
+// A forward reference waiting for its label: where the statement's code starts and ends, its
+// line, and where its text is kept.
+struct PendingEntry {
+  bool InUse = false;
+  std::int16_t Next = None;
+  std::uint16_t Location = 0;
+  std::uint16_t EndLocation = 0;
+  std::uint16_t Line = 0;
+  std::uint16_t TextPosition = 0;
+  // The label whose chain holds this entry.
+  std::int16_t ChainLabel = None;
+  // The label of the line's own label field, which a "=" statement gives its value to.
+  std::int16_t LineLabel = None;
+  // The operand size the first assembly assumed, which the listing shows: a re-assembly that
+  // assumes another one must say so.
+  AssumedSize FirstAssumed = AssumedSize::NotAssumed;
+};
 
 // Takes the first free entry, lowest index first; a full table ends the run at its limit.
 std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t location,
                              std::uint16_t endLocation, std::uint16_t textPosition);
-
 // Appends entry n at the end of the label's chain.
 void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n);
-
 // Takes back every forward reference the current line recorded: its statement
 // will never be assembled, so nothing may be assembled again in its place.
 void DiscardLinePending(RunState& run);

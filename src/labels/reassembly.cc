@@ -85,8 +85,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   }
   Fill(run, location, entry.EndLocation);
   // The listing told of one assumed size; the code now holds the other.
-  if (statement.AllLabelsKnown && assumed != AssumedSize::None &&
-      entry.FirstAssumed != AssumedSize::None && assumed != entry.FirstAssumed) {
+  if (statement.AllLabelsKnown && assumed != AssumedSize::NotAssumed &&
+      entry.FirstAssumed != AssumedSize::NotAssumed && assumed != entry.FirstAssumed) {
     ShowReassemblyMessage(run,
                           assumed == AssumedSize::Byte ? MessageId::ByteAssumed
                                                        : MessageId::WordAssumed,

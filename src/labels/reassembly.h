@@ -1,8 +1,13 @@
 #pragma once
 
-#include "driver/run_state.h"
+#include <cstdint>
+
+#include "assembly/statement.h"
+#include "labels/pending_table.h"
 
 namespace asm88 {
+
+struct RunState;
 
 // A statement rebuilt from its kept text with the values its labels have now.
 struct RebuiltStatement {

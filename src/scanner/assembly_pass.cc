@@ -4,6 +4,7 @@
 
 #include "console/listing.h"
 #include "console/messages.h"
+#include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
 #include "scanner/character_scanner.h"

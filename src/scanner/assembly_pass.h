@@ -1,15 +1,57 @@
 #pragma once
 
-#include "driver/run_state.h"
+#include <array>
+#include <cstdint>
+
+#include "assembly/statement.h"
+#include "labels/label_table.h"
+#include "labels/pending_table.h"
+#include "scanner/line_syntax.h"
 
 namespace asm88 {
+
+struct RunState;
+
+// A line must start below this location.
+constexpr std::uint16_t ObjectCodeLimit = 0x5000;
+
+// The scanner state and per-line state of the pass, shared by the scanner's actions.
+struct AssemblyPass {
+  ScannerState PrevState = ScannerState::LineStart;
+  ScannerState State = ScannerState::LineStart;
+  CharacterClass CharClass = CharacterClass::OtherChar;
+  std::uint8_t CurrentChar = 0;
+  bool DefinesPendingLabel = false;
+  bool InQuotes = false;
+  std::int16_t CharsInState = 0;
+  LabelName8 LabelName{};
+  LabelName8 OperandLabel{};
+  std::int16_t LabelIndex = None;
+  std::int16_t LinePendingCount = 0;
+  std::array<std::int16_t, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
+  std::uint16_t StatementLength = 0;
+  StatementBuffer StatementText{};
+  std::int16_t ColumnCount = 0;
+  Selector ByteSelector = Selector::Plain;
+  bool EndOfSource = false;
+
+  // The last byte read was a real CR, so a LF right after it belongs to the same line end.
+  bool LastByteWasCR = false;
+  bool HasHeldByte = false;
+  std::uint8_t HeldByte = 0;
+
+  // Faults of the line that make its statement void, reported at its end.
+  bool StatementTooLong = false;
+  bool TooManyReferences = false;
+  bool SourceTextFull = false;
+  // The start of what did not fit SourceText, so that the line can still be
+  // shown as read (never beyond column 78, so 80 characters always suffice).
+  std::array<char, StatementTextSize> KeptBeyond{};
+  std::uint16_t KeptBeyondLength = 0;
+};
 
 // The single pass over PATHNAME.ASM: lists, scans and assembles every line.
 void RunAssemblyPass(RunState& run);
-
-}  // namespace asm88
-
-namespace asm88 {
 
 // Kept text that no longer fits SourceText is lost; that only matters for a line
 // with forward references, whose text must be kept: such a line ends the run.

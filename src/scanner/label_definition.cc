@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/messages.h"
+#include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/reassembly.h"
 

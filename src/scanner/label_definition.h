@@ -1,8 +1,8 @@
 #pragma once
 
-#include "driver/run_state.h"
-
 namespace asm88 {
+
+struct RunState;
 
 void CollectLabelName(RunState& run);
 void EnterLabel(RunState& run);

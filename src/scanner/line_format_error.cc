@@ -1,6 +1,7 @@
 #include "scanner/line_format_error.h"
 
 #include "console/messages.h"
+#include "driver/run_state.h"
 #include "scanner/source_reader.h"
 
 namespace asm88 {

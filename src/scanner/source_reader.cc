@@ -1,5 +1,8 @@
 #include "scanner/source_reader.h"
 
+#include "driver/run_state.h"
+#include "scanner/line_syntax.h"
+
 namespace asm88 {
 
 bool SourceAtEnd(RunState& run) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "driver/run_state.h"
-
 namespace asm88 {
+
+struct RunState;
 
 // Source bytes as the scanner sees them: a LF alone ends a line as a CR does,
 // and the LF of a CR LF pair is passed over once the line has ended.
