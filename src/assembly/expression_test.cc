@@ -37,9 +37,11 @@ TEST(EvaluateExpression, GivesTheValuesOfDirectiveOperands) {
 TEST(EvaluateExpression, GivesDefinedValuesWhereArithmeticBreaksDown) {
   EXPECT_EQ(Evaluate("5/0"), 0x0000);
   EXPECT_EQ(Evaluate("7+5/0"), 0x0007);
-  // Letters beyond F still give a 16-bit number.
+  // Letters beyond F go on counting (G is 16, Z is 35), and the number keeps its low 16 bits
+  // as it grows.
   EXPECT_EQ(Evaluate("FFFG"), 0x0000);
-  EXPECT_EQ(Evaluate("ZZZZZ"), Evaluate("ZZZZZ"));
+  EXPECT_EQ(Evaluate("ZZZZ"), 0x5553);
+  EXPECT_EQ(Evaluate("ZZZZZ"), 0x5553);
   // The most negative 32-bit term divided by -1 must not trap.
   EXPECT_EQ(Evaluate("8000*FFFF*-1/-1"), static_cast<std::uint16_t>(Evaluate("8000*FFFF*-1")));
 }

@@ -104,6 +104,18 @@ void SaveDumpQuietly(RunState& run) {
   run.DumpFile.reset();
 }
 
+// The start-up values of everything a run keeps, so that a state can serve run after run.
+void ResetAssemblyState(RunState& run) {
+  run.ErrorCount = 0;
+  run.NextLabelIndex = 1;
+  run.ObjectCodePointer = 0x0100;
+  run.SourceTextStart = 1;
+  run.SourceTextNext = 1;
+  for (int n = 1; n <= PendingTableSize; ++n) run.PendingTable[n].InUse = false;
+  // Bytes of the image that no statement stores (gaps an ORG skipped) are 00h.
+  run.ObjectCode.fill(0);
+}
+
 void RunSteps(RunState& run, const std::vector<std::string>& parameters) {
   Console& screen = run.Io.Screen;
   ShowBanner(screen);
@@ -139,17 +151,6 @@ void ShowRunTimeError(RunState& run, const FileError& error) {
               {std::to_string(error.ErrorNumber < 0 ? 0 : error.ErrorNumber),
                UpperCase(error.Operation), error.Path,
                error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
-}
-
-void ResetAssemblyState(RunState& run) {
-  run.ErrorCount = 0;
-  run.NextLabelIndex = 1;
-  run.ObjectCodePointer = 0x0100;
-  run.SourceTextStart = 1;
-  run.SourceTextNext = 1;
-  for (int n = 1; n <= PendingTableSize; ++n) run.PendingTable[n].InUse = false;
-  // Bytes of the image that no statement stores (gaps an ORG skipped) are 00h.
-  run.ObjectCode.fill(0);
 }
 
 int RunProgram(RunState& run, const std::vector<std::string>& parameters) {

@@ -9,9 +9,6 @@
 
 namespace asm88 {
 
-// Gives the shared state its start-up values.
-void ResetAssemblyState(RunState& run);
-
 // One whole run, `asm88 [-O] [-F] PATHNAME`: parameters without the program
 // name. Gives the exit status; never ends the process itself.
 int RunProgram(RunState& run, const std::vector<std::string>& parameters);

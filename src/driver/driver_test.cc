@@ -304,24 +304,28 @@ TEST(DriverRunStatus, FailureWithoutAnErrorNumberIsStillAFailure) {
   EXPECT_EQ(RunTimeErrorStatus(FileError("X", "write", 0)), 1);
 }
 
-TEST(DriverResetAssemblyState, GivesStartValuesAndAZeroedImage) {
+// Whatever a run leaves behind (labels, waiting references, object bytes, errors) is gone
+// when the same state runs again.
+TEST(DriverRunProgram, ASecondRunOnTheSameStateIsAFreshRun) {
+  const std::string second = " .ORG 100\r\n MOV AX,%X\r\n .ORG 180\r\nX NOP\r\n";
+  testing::Harness fresh;
+  fresh.Dir.Write("TEST.ASM", second);
+  {
+    testing::CurrentFolder inside(fresh.Dir.Path());
+    fresh.RunWith({"-O", "TEST"});
+  }
+
   testing::Harness h;
+  testing::CurrentFolder inside(h.Dir.Path());
+  h.Dir.Write("FIRST.ASM", " .DB 1,2,3,4 R 40\r\n JMP %NOWHERE\r\n BAD\r\nX = 5\r\n");
+  h.Dir.Write("TEST.ASM", second);
   RunState run(h.MakePlatform());
-  run.ErrorCount = 7;
-  run.NextLabelIndex = 40;
-  run.ObjectCodePointer = 0x1234;
-  run.SourceTextStart = 90;
-  run.SourceTextNext = 95;
-  run.ObjectCode.fill(0xCC);
-  for (PendingEntry& entry : run.PendingTable) entry.InUse = true;
-  ResetAssemblyState(run);
+  ASSERT_EQ(RunProgram(run, {"FIRST"}), 0);
+  ASSERT_EQ(run.ErrorCount, 2);
+  EXPECT_EQ(RunProgram(run, {"-O", "TEST"}), 0);
+  EXPECT_EQ(h.Object(), fresh.Object());
   EXPECT_EQ(run.ErrorCount, 0);
-  EXPECT_EQ(run.NextLabelIndex, 1);
-  EXPECT_EQ(run.ObjectCodePointer, 0x0100);
-  EXPECT_EQ(run.SourceTextStart, 1);
-  EXPECT_EQ(run.SourceTextNext, 1);
-  for (int n = 1; n <= PendingTableSize; ++n) EXPECT_FALSE(run.PendingTable[n].InUse) << n;
-  for (int i = 0; i < ObjectCodeSize; ++i) ASSERT_EQ(run.ObjectCode[i], 0) << i;
+  EXPECT_EQ(h.Dump(), fresh.Dump());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "labels/label_table.h"
 #include "support/listing.h"
 #include "support/run_harness.h"
 
@@ -22,19 +21,6 @@ Bytes Padded(Bytes head, std::size_t zeros, Bytes tail) {
   head.insert(head.end(), zeros, 0x00);
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
-}
-
-std::uint16_t ValueOf(const Harness& h, const std::string& name) {
-  LabelLookup found = FindLabel(*h.Run, MakeName(name));
-  EXPECT_LT(found.Index, h.Run->NextLabelIndex) << name;
-  EXPECT_TRUE(h.Run->LabelTable[found.Index].Defined) << name;
-  return h.Run->LabelTable[found.Index].Value;
-}
-
-int PendingInUse(const Harness& h) {
-  int count = 0;
-  for (int i = 1; i <= PendingTableSize; ++i) count += h.Run->PendingTable[i].InUse;
-  return count;
 }
 
 struct ProgramCase {
@@ -96,7 +82,7 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
     h.Assemble(c.Source);
     EXPECT_EQ(h.Object(), c.Object) << c.What;
     EXPECT_EQ(h.Run->ErrorCount, 0) << c.What << "\n" << h.ScreenText();
-    EXPECT_EQ(PendingInUse(h), 0) << c.What;
+    EXPECT_EQ(h.ReferencesWaiting(), 0) << c.What;
   }
 }
 
@@ -215,7 +201,7 @@ TEST(ForwardReferences, AMalformedLineLeavesNothingWaiting) {
   h.Assemble(" JMP %LATER %\r\n NOP\r\nLATER NOP\r\n", {"-O"});
   EXPECT_EQ(h.Object(), (Bytes{0x90, 0x90}));
   EXPECT_EQ(h.Run->ErrorCount, 1);
-  EXPECT_EQ(PendingInUse(h), 0);
+  EXPECT_EQ(h.ReferencesWaiting(), 0);
   EXPECT_EQ(h.Run->SourceTextStart, 1);  // nothing of it was kept
 }
 
@@ -225,7 +211,7 @@ TEST(ForwardReferences, AnEleventhReferenceInOneStatementIsRefused) {
   EXPECT_EQ(h.Object(), (Bytes{0x90}));
   EXPECT_EQ(h.Run->ErrorCount, 1);
   EXPECT_NE(h.Dump().find("**** TOO MANY FORWARD REFERENCES  (LINE 1) ****"), std::string::npos);
-  EXPECT_EQ(PendingInUse(h), 0);
+  EXPECT_EQ(h.ReferencesWaiting(), 0);
 
   Harness ten;
   ten.Assemble(" .DW %A,%B,%C,%D,%E,%F,%G,%H,%I,%J\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\n");
@@ -254,70 +240,6 @@ TEST(ForwardReferences, FullTablesEndTheRunAtTheirLimit) {
   EXPECT_FALSE(kept.Dir.Exists("TEST.COM"));
   EXPECT_NE(kept.ScreenText().find("##### KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS 10000 CHARACTERS #####"),
             std::string::npos);
-}
-
-TEST(Labels, DuplicatesAreReportedAndTakeTheLaterLocation) {
-  Harness h;
-  h.Assemble("ABC NOP\r\nABC INC AX\r\nABC\r\n", {"-O"});
-  EXPECT_EQ(h.Run->ErrorCount, 2);
-  EXPECT_EQ(ValueOf(h, "ABC"), 0x0101);
-  EXPECT_EQ(ListingOf(h.Dump()), (Lines{
-                                     Row("0100", "90", "ABC NOP"),
-                                     "0101:               ABC",
-                                     "**** DUPLICATE LABEL: ABC      ****",
-                                     "     40" + std::string(17, ' ') + "INC AX",
-                                     "0102:               ABC",
-                                     "**** DUPLICATE LABEL: ABC      ****",
-                                     "",
-                                 }));
-
-  Harness fast;
-  fast.Assemble("ABC NOP\r\nABC INC AX\r\n", {"-F"});
-  EXPECT_NE(fast.ScreenText().find("0101:  ABC\n**** DUPLICATE LABEL: ABC" + std::string(8, ' ') + "(LINE 2) ****"),
-            std::string::npos)
-      << fast.ScreenText();
-}
-
-TEST(Labels, ALabelWhoseValueWaitsIsStillDefinedOnlyOnce) {
-  Harness h;
-  h.Assemble(
-      " MOV AX,%X\r\n"
-      "X = %Y+10\r\n"
-      " MOV BX,%X\r\n"
-      "X = 7\r\n"
-      " MOV CX,%X\r\n"
-      "Y MOV DX,%X\r\n",
-      {"-O"});
-  // The second definition is reported and wins; the first "=" assembled again
-  // later does not take the label back.
-  EXPECT_EQ(h.Run->ErrorCount, 1);
-  EXPECT_NE(h.Dump().find("**** DUPLICATE LABEL: X        ****"), std::string::npos) << h.Dump();
-  EXPECT_EQ(h.Object(),
-            (Bytes{0xB8, 0x07, 0x00, 0xBB, 0x07, 0x00, 0xB9, 0x07, 0x00, 0xBA, 0x07, 0x00}));
-  EXPECT_EQ(ValueOf(h, "X"), 0x0007);
-  EXPECT_EQ(PendingInUse(h), 0);
-}
-
-TEST(Labels, AValueThatNeverBecomesFinalIsReportedUnknown) {
-  Harness h;
-  h.Assemble("LEN = %NOWHERE-2\r\n MOV CX,%LEN\r\n", {"-O"});
-  std::string dump = h.Dump();
-  EXPECT_NE(dump.find("LEN      = ????"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("UNKNOWN LABEL USED IN LINE 2 AT 0100:  MOV CX,%LEN"), std::string::npos)
-      << dump;
-  EXPECT_EQ(h.Run->ErrorCount, 2);
-}
-
-TEST(Labels, NamesKeepEightCharactersAndTheirCase) {
-  Harness h;
-  h.Assemble("ABC\r\nABD\r\nAB\r\nnext\r\nNEXT\r\nLABEL123X NOP\r\nLABEL123Y NOP\r\n");
-  const RunState& run = *h.Run;
-  EXPECT_EQ(run.NextLabelIndex, 7);
-  EXPECT_EQ(run.LabelTable[1].Right, 2);  // ABD
-  EXPECT_EQ(run.LabelTable[1].Left, 3);   // AB
-  EXPECT_NE(FindLabel(run, MakeName("next")).Index, FindLabel(run, MakeName("NEXT")).Index);
-  EXPECT_EQ(ValueOf(h, "LABEL123"), 0x0101);
-  EXPECT_EQ(run.ErrorCount, 1);  // LABEL123Y is LABEL123 again
 }
 
 }  // namespace

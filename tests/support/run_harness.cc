@@ -1,6 +1,7 @@
 #include "support/run_harness.h"
 
 #include "driver/driver.h"
+#include "labels/label_table.h"
 
 namespace asm88::testing {
 
@@ -23,6 +24,18 @@ int Harness::RunWith(const std::vector<std::string>& parameters) {
 std::vector<std::uint8_t> Harness::Object(const std::string& name) const {
   std::string bytes = Dir.Read(name + ".COM");
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::optional<std::uint16_t> Harness::LabelValue(const std::string& name) const {
+  LabelLookup found = FindLabel(*Run, MakeName(name));
+  if (found.Index >= Run->NextLabelIndex || !Run->LabelTable[found.Index].Defined) return {};
+  return Run->LabelTable[found.Index].Value;
+}
+
+int Harness::ReferencesWaiting() const {
+  int count = 0;
+  for (int i = 1; i <= PendingTableSize; ++i) count += Run->PendingTable[i].InUse;
+  return count;
 }
 
 std::vector<std::string> Harness::ScreenLines() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct Harness {
   std::string PathOf(const std::string& name) const { return Dir.File(name); }
   std::string Dump(const std::string& name = "TEST") const { return Dir.Read(name + ".DMP"); }
   std::vector<std::uint8_t> Object(const std::string& name = "TEST") const;
+  // The value of a label after the run; none when it is absent or has no value.
+  std::optional<std::uint16_t> LabelValue(const std::string& name) const;
+  int ReferencesWaiting() const;  // forward references still in the table
   // The screen rows, trailing blanks dropped, from the first to the last non-empty row.
   std::vector<std::string> ScreenLines() const;
   std::string ScreenText() const;  // the same joined with "\n"

@@ -1,0 +1,99 @@
+// The forward-reference table on its own: which entry a reference takes, the chains of the
+// labels, and taking back the references of a line.
+#include "labels/pending_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/run_state.h"
+#include "platform/run_stop.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+class PendingTable : public ::testing::Test {
+ protected:
+  PendingTable() : Run(H.MakePlatform()) {
+    for (const char* name : {"A", "B"}) {
+      LabelLookup found = FindLabel(Run, MakeName(name));
+      AddLabel(Run, MakeName(name), false, 0, found.GoLeft, found.Parent);
+    }
+  }
+
+  // A reference of the current line to label `label`, as the scanner records it.
+  std::int16_t Refer(std::int16_t label, std::uint16_t location) {
+    std::int16_t n = AllocatePending(Run, None, location, 0, Run.SourceTextStart);
+    ChainPending(Run, label, n);
+    Run.Pass.LinePendingRefs[++Run.Pass.LinePendingCount] = n;
+    return n;
+  }
+
+  std::vector<std::int16_t> Chain(std::int16_t label) {
+    std::vector<std::int16_t> chain;
+    for (std::int16_t n = Run.LabelTable[label].FirstPending; n != None;
+         n = Run.PendingTable[n].Next) {
+      chain.push_back(n);
+    }
+    return chain;
+  }
+
+  testing::Harness H;
+  RunState Run;
+};
+
+TEST_F(PendingTable, AReferenceTakesTheLowestFreeEntryAndItsLine) {
+  Run.LineNumber = 7;
+  EXPECT_EQ(Refer(1, 0x0105), 1);
+  EXPECT_EQ(Refer(1, 0x0105), 2);
+  EXPECT_EQ(Refer(2, 0x0105), 3);
+  const PendingEntry& entry = Run.PendingTable[1];
+  EXPECT_TRUE(entry.InUse);
+  EXPECT_EQ(entry.Line, 7);
+  EXPECT_EQ(entry.Location, 0x0105);
+  EXPECT_EQ(entry.ChainLabel, 1);
+  Run.PendingTable[1].InUse = false;  // resolved
+  EXPECT_EQ(Refer(2, 0x0200), 1);
+  EXPECT_EQ(Run.PendingTable[1].Location, 0x0200);
+}
+
+TEST_F(PendingTable, AChainListsItsReferencesInTheOrderMet) {
+  Refer(1, 0x0100);
+  Refer(2, 0x0100);
+  Refer(1, 0x0103);
+  Refer(1, 0x0106);
+  EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 3, 4}));
+  EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2}));
+}
+
+TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
+  Refer(1, 0x0100);
+  Refer(2, 0x0100);
+  Run.Pass.LinePendingCount = 0;  // the next line
+  std::int16_t first = Refer(1, 0x0103);
+  Refer(2, 0x0103);
+  Refer(1, 0x0103);
+  Run.Pass.LinePendingCount = 0;
+  Refer(1, 0x0106);
+  // Back to the middle line, which turns out malformed.
+  Run.Pass.LinePendingCount = 3;
+  for (int i = 1; i <= 3; ++i) Run.Pass.LinePendingRefs[i] = static_cast<std::int16_t>(first + i - 1);
+  DiscardLinePending(Run);
+  EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 6}));
+  EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2}));
+  for (std::int16_t n = first; n < first + 3; ++n) EXPECT_FALSE(Run.PendingTable[n].InUse) << n;
+  EXPECT_EQ(Run.Pass.LinePendingCount, 0);
+}
+
+TEST_F(PendingTable, AFullTableEndsTheRunAtItsLimit) {
+  for (int n = 1; n <= PendingTableSize; ++n) Run.PendingTable[n].InUse = true;
+  EXPECT_THROW(AllocatePending(Run, None, 0x0100, 0, 1), RunStop);
+  EXPECT_NE(H.ScreenText().find("##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS 1000 #####"),
+            std::string::npos)
+      << H.ScreenText();
+}
+
+}  // namespace
+}  // namespace asm88
