@@ -76,7 +76,8 @@ void DefineData(RunState& run, const StatementCall& call) {
   long end = std::min<long>(call.Location + total, 0xFFFF);
   long storeEnd = std::min<long>(end, ObjectCodeSize);
   for (long at = call.Location, i = 0; at < storeEnd; ++at, ++i) {
-    run.ObjectCode[static_cast<std::size_t>(at)] = dataBytes[static_cast<std::size_t>(i % byteCount)];
+    run.ObjectCode[static_cast<std::size_t>(at)] =
+        dataBytes[static_cast<std::size_t>(i % byteCount)];
   }
   call.Location = static_cast<std::uint16_t>(end);
 }

@@ -103,8 +103,8 @@ TEST(Org, SetsTheLocationAndTheImageBounds) {
 
 TEST(DirectiveErrors, AreChosenByTheSecondCharacter) {
   const std::pair<std::string, std::string> cases[] = {
-      {".OR", "ORG EXPECTED"}, {".ORX", "ORG EXPECTED"},     {".O", "ORG EXPECTED"},
-      {".o 1", "ORG EXPECTED"}, {".DX 1", "DB OR DW EXPECTED"}, {".D", "DB OR DW EXPECTED"},
+      {".OR", "ORG EXPECTED"},    {".ORX", "ORG EXPECTED"},        {".O", "ORG EXPECTED"},
+      {".o 1", "ORG EXPECTED"},   {".DX 1", "DB OR DW EXPECTED"},  {".D", "DB OR DW EXPECTED"},
       {".", "DB OR DW EXPECTED"}, {".EQU 1", "DB OR DW EXPECTED"},
   };
   for (const auto& [statement, message] : cases) {

@@ -13,10 +13,10 @@ void EndStatement(RunState& run) {
   AssemblyPass& pass = run.Pass;
   if (pass.TooManyReferences || pass.StatementTooLong) {
     // The statement cannot be held as written; it takes no room and nothing waits for it.
-    ShowMessage(run,
-                pass.TooManyReferences ? MessageId::TooManyForwardReferences
-                                       : MessageId::StatementTooLong,
-                run.LineNumber);
+    ShowMessage(
+        run,
+        pass.TooManyReferences ? MessageId::TooManyForwardReferences : MessageId::StatementTooLong,
+        run.LineNumber);
     DiscardLinePending(run);
   } else if (pass.StatementLength > 0) {
     AssumedSize assumed = AssembleStatement(run, {.Text = pass.StatementText.data(),

@@ -39,8 +39,7 @@ class ScriptedService : public LineAssemblyService {
     auto found = Answers.find(std::string(statement));
     Answer answer = found == Answers.end() ? Answer{1, 0, {}} : found->second;
     for (std::size_t i = 0; i < answer.Stored.size(); ++i) objectCode[index + i] = answer.Stored[i];
-    return {answer.ErrorCode, answer.WarningCode,
-            static_cast<std::uint16_t>(answer.Stored.size())};
+    return {answer.ErrorCode, answer.WarningCode, static_cast<std::uint16_t>(answer.Stored.size())};
   }
 };
 

@@ -100,8 +100,7 @@ void ShowMessage(RunState& run, MessageId id, std::uint16_t line,
 // A statement message found when the statement at `location`, of line `line`, is assembled
 // again while a later line is being read; counted. The interrupted line goes on below it at its
 // own columns, after the listing pause.
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location,
-                           std::uint16_t line);
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, std::uint16_t line);
 
 // Ends the run at one of its limits: status 0, no end phase.
 [[noreturn]] void StopAtLimit(RunState& run, MessageId id,

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"PathAlone", {"TEST.ASM"}, {"TEST"}, 0, {"TEST.COM"}},
         CommandLineCase{"OutputFirst", {"TEST.ASM"}, {"-O", "TEST"}, 0, {"TEST.COM", "TEST.DMP"}},
         CommandLineCase{"OutputLast", {"TEST.ASM"}, {"TEST", "-O"}, 0, {"TEST.COM", "TEST.DMP"}},
-        CommandLineCase{"OutputLowerCase", {"TEST.ASM"}, {"-o", "TEST"}, 0,
-                        {"TEST.COM", "TEST.DMP"}},
+        CommandLineCase{
+            "OutputLowerCase", {"TEST.ASM"}, {"-o", "TEST"}, 0, {"TEST.COM", "TEST.DMP"}},
         CommandLineCase{"FastFirst", {"TEST.ASM"}, {"-F", "TEST"}, 0, {"TEST.COM"}},
         CommandLineCase{"FastLastLowerCase", {"TEST.ASM"}, {"TEST", "-f"}, 0, {"TEST.COM"}},
         // Both options and no path name: the files are named by their suffixes alone.
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"LaterPathWins", {"FOO.ASM", "BAR.ASM"}, {"FOO", "BAR"}, 0, {"BAR.COM"}},
         CommandLineCase{"UnknownOptionIsPath", {"TEST.ASM"}, {"-X", "TEST"}, 0, {"TEST.COM"}},
         CommandLineCase{"JoinedOptionsArePath", {"TEST.ASM"}, {"TEST", "-OF"}, 2, {}},
-        CommandLineCase{"OptionsCaseAsTyped", {"test.ASM"}, {"-O", "test"}, 0,
-                        {"test.COM", "test.DMP"}},
+        CommandLineCase{
+            "OptionsCaseAsTyped", {"test.ASM"}, {"-O", "test"}, 0, {"test.COM", "test.DMP"}},
         CommandLineCase{"SuffixIsAppended", {"TEST.ASM.ASM"}, {"TEST.ASM"}, 0, {"TEST.ASM.COM"}},
         CommandLineCase{"MissingSource", {}, {"-O", "TEST"}, 2, {"TEST.DMP"}}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.Name; });

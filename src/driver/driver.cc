@@ -147,10 +147,10 @@ int RunTimeErrorStatus(const FileError& error) {
 }
 
 void ShowRunTimeError(RunState& run, const FileError& error) {
-  ShowMessage(run, MessageId::RunTimeError, 0,
-              {std::to_string(error.ErrorNumber < 0 ? 0 : error.ErrorNumber),
-               UpperCase(error.Operation), error.Path,
-               error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
+  ShowMessage(
+      run, MessageId::RunTimeError, 0,
+      {std::to_string(error.ErrorNumber < 0 ? 0 : error.ErrorNumber), UpperCase(error.Operation),
+       error.Path, error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
 }
 
 int RunProgram(RunState& run, const std::vector<std::string>& parameters) {

@@ -62,22 +62,25 @@ TEST_F(DriverRun, WholeRunInListingModeShowsAndDumpsEveryPhase) {
   H.Dir.Write("TEST.ASM", "; c\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0);
   std::vector<std::string> expected = Banner;
-  expected.insert(expected.end(), {"ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
-                                   "",
-                                   "0100:               ; c",
-                                   "",
-                                   "LABELS USED:",
-                                   "-----------",
-                                   "",
-                                   "",
-                                   "",
-                                   "OBJECT CODE FILE:  TEST.COM",
-                                   "    START OFFSET:  0100 H",
-                                   "          LENGTH:  0 bytes",
-                                   "          ERRORS:  0",
-                                   "",
-                                   "OUTPUT DUMP FILE:  TEST.DMP",
-                                   ""});
+  const std::vector<std::string> listing = {
+      "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
+      "",
+      "0100:               ; c",
+      "",
+      "LABELS USED:",
+      "-----------",
+      "",
+      "",
+      "",
+      "OBJECT CODE FILE:  TEST.COM",
+      "    START OFFSET:  0100 H",
+      "          LENGTH:  0 bytes",
+      "          ERRORS:  0",
+      "",
+      "OUTPUT DUMP FILE:  TEST.DMP",
+      "",
+  };
+  expected.insert(expected.end(), listing.begin(), listing.end());
   EXPECT_EQ(Rows(1, 21), expected);
   EXPECT_EQ(H.Screen.CursorRow(), 21);
   EXPECT_EQ(H.Dump(),
@@ -99,16 +102,18 @@ TEST_F(DriverRun, FastModeLeavesOneEmptyRowAfterTheHeaderToo) {
   H.Dir.Write("TEST.ASM", "; c\r\n");
   EXPECT_EQ(H.RunWith({"TEST", "-F"}), 0);
   EXPECT_TRUE(H.Run->FastMode);
-  EXPECT_EQ(Rows(6, 15), (std::vector<std::string>{"ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
-                                                   "",
-                                                   "0100:",
-                                                   "",
-                                                   "",
-                                                   "OBJECT CODE FILE:  TEST.COM",
-                                                   "    START OFFSET:  0100 H",
-                                                   "          LENGTH:  0 bytes",
-                                                   "          ERRORS:  0",
-                                                   ""}));
+  EXPECT_EQ(Rows(6, 15), (std::vector<std::string>{
+                             "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
+                             "",
+                             "0100:",
+                             "",
+                             "",
+                             "OBJECT CODE FILE:  TEST.COM",
+                             "    START OFFSET:  0100 H",
+                             "          LENGTH:  0 bytes",
+                             "          ERRORS:  0",
+                             "",
+                         }));
   EXPECT_FALSE(H.Dir.Exists("TEST.DMP"));
 }
 
@@ -170,13 +175,19 @@ TEST_P(DriverHeader, NumbersWithoutPaddingAndPathInUpperCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverHeader,
-    ::testing::Values(
-        HeaderCase{"SingleDigits", {9, 5, 7, 1, 1, 1990}, "TEST",
-                   "ASSEMBLY OF  \"TEST.ASM\"  AT 9:5:7  ON 1/1/1990"},
-        HeaderCase{"FortySevenCharacters", {14, 3, 9, 5, 3, 1989}, "TEST",
-                   "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989"},
-        HeaderCase{"MidnightAndTwoDigits", {0, 0, 0, 31, 12, 2026}, "sub.dir/My-prog_1",
-                   "ASSEMBLY OF  \"SUB.DIR/MY-PROG_1.ASM\"  AT 0:0:0  ON 31/12/2026"}),
+    ::testing::Values(HeaderCase{"SingleDigits",
+                                 {9, 5, 7, 1, 1, 1990},
+                                 "TEST",
+                                 "ASSEMBLY OF  \"TEST.ASM\"  AT 9:5:7  ON 1/1/1990"},
+                      HeaderCase{"FortySevenCharacters",
+                                 {14, 3, 9, 5, 3, 1989},
+                                 "TEST",
+                                 "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989"},
+                      HeaderCase{
+                          "MidnightAndTwoDigits",
+                          {0, 0, 0, 31, 12, 2026},
+                          "sub.dir/My-prog_1",
+                          "ASSEMBLY OF  \"SUB.DIR/MY-PROG_1.ASM\"  AT 0:0:0  ON 31/12/2026"}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(DriverRun, LongPathWrapsAndOnlyTheWrappedEndIsDumped) {
@@ -196,7 +207,8 @@ TEST_F(DriverRun, PathNameIsCutTo255Characters) {
 
 TEST_F(DriverRun, MissingSourceReportsTheFileAndKeepsTheHeaderInTheDump) {
   EXPECT_EQ(H.RunWith({"TEST", "-O"}), ENOENT);
-  std::string report = "**** RUN-TIME ERROR 2: CANNOT OPEN TEST.ASM - No such file or directory ****";
+  std::string report =
+      "**** RUN-TIME ERROR 2: CANNOT OPEN TEST.ASM - No such file or directory ****";
   EXPECT_EQ(Row(7), report);
   EXPECT_EQ(H.Screen.CellAt(1, 7).Attr, Intensity::High);
   EXPECT_EQ(H.Screen.CellAt(static_cast<int>(report.size()), 7).Attr, Intensity::High);
@@ -256,10 +268,12 @@ TEST_F(DriverRun, FailedReadInFastModeIsReportedBelowTheProgressRow) {
   H.Service = &failing;
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   EXPECT_EQ(H.RunWith({"-F", "TEST"}), EIO);
-  EXPECT_EQ(Rows(8, 10), (std::vector<std::string>{
-                             "0100:",
-                             "**** RUN-TIME ERROR 5: CANNOT READ TEST.ASM - Input/output error ****",
-                             ""}));
+  EXPECT_EQ(Rows(8, 10),
+            (std::vector<std::string>{
+                "0100:",
+                "**** RUN-TIME ERROR 5: CANNOT READ TEST.ASM - Input/output error ****",
+                "",
+            }));
   EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
 }
 

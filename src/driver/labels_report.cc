@@ -6,8 +6,8 @@
 
 #include "console/listing.h"
 #include "console/messages.h"
-#include "scanner/line_syntax.h"
 #include "driver/run_state.h"
+#include "scanner/line_syntax.h"
 
 namespace asm88 {
 
@@ -65,7 +65,8 @@ void ListUnknownLabels(RunState& run) {
   for (int n = 1; n < LabelsEnd(run); ++n) {
     const LabelEntry& label = run.LabelTable[n];
     if (label.Known()) continue;
-    ShowMessage(run, MessageId::UnknownLabel, 0, {std::string_view(label.Name.data(), label.Name.size())});
+    ShowMessage(run, MessageId::UnknownLabel, 0,
+                {std::string_view(label.Name.data(), label.Name.size())});
     ScrollLockPause(run);
   }
 }

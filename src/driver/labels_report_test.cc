@@ -147,14 +147,19 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
   AddLabels({{"DATA", false, 0}, {"LATE", false, 0}});
   Run().ErrorCount = 2;
   // Line 10 took entry 1, freed by a reference resolved earlier; line 6 holds entry 3.
-  AddReferences({{3, 6, 0x0105, "MOV BX,%DATA"}, {1, 10, 0x0120, "JMP %LATE"},
-                 {4, 7, 0x0105, "ADD AX,%<DATA"}});
+  AddReferences({
+      {3, 6, 0x0105, "MOV BX,%DATA"},
+      {1, 10, 0x0120, "JMP %LATE"},
+      {4, 7, 0x0105, "ADD AX,%<DATA"},
+  });
   StartDump();
   ReportLabels(Run());
-  EXPECT_EQ(Rows(5, 8), (std::vector<std::string>{"",
-                                                  "UNKNOWN LABEL USED IN LINE 10 AT 0120:  JMP %LATE",
-                                                  "UNKNOWN LABEL USED IN LINE 6 AT 0105:  MOV BX,%DATA",
-                                                  "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA"}));
+  EXPECT_EQ(Rows(5, 8), (std::vector<std::string>{
+                            "",
+                            "UNKNOWN LABEL USED IN LINE 10 AT 0120:  JMP %LATE",
+                            "UNKNOWN LABEL USED IN LINE 6 AT 0105:  MOV BX,%DATA",
+                            "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA",
+                        }));
   EXPECT_EQ(H.Screen.CursorRow(), 9);
   EXPECT_EQ(Run().ErrorCount, 5);
   // The caption and the location are a message; the statement is not.
@@ -191,7 +196,7 @@ TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) 
   EXPECT_EQ(Row(7), "");
   EXPECT_EQ(H.Screen.CursorRow(), 7);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n" + first + "\r\n" +
-                             "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV\tAX, %X\r\n");
+                              "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV\tAX, %X\r\n");
 }
 
 TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {
@@ -210,7 +215,7 @@ TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {
 struct PauseCase {
   const char* Name;
   bool Fast;
-  int Labels;     // every other one undefined, from the first
+  int Labels;  // every other one undefined, from the first
   int References;
   int Pauses;
 };

@@ -85,45 +85,72 @@ const char* const NotCom = " H  - CANNOT BE RUN AS A .COM FILE";
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverObjectRange,
     ::testing::Values(
-        RangeCase{"NoOrgNoCode", 0xFFFF, 0,
+        RangeCase{"NoOrgNoCode",
+                  0xFFFF,
+                  0,
                   {ObjectLine, "    START OFFSET:  0100 H", "          LENGTH:  0 bytes",
                    "          ERRORS:  3"},
-                  0x100, 0x100},
-        RangeCase{"NoOrgTwelveBytes", 0xFFFF, 0x10C,
+                  0x100,
+                  0x100},
+        RangeCase{"NoOrgTwelveBytes",
+                  0xFFFF,
+                  0x10C,
                   {ObjectLine, "    START OFFSET:  0100 H", "          LENGTH:  12 bytes",
                    "          ERRORS:  3"},
-                  0x100, 0x10C},
-        RangeCase{"OrgTo0200", 0x200, 0x210,
+                  0x100,
+                  0x10C},
+        RangeCase{"OrgTo0200",
+                  0x200,
+                  0x210,
                   {ObjectLine, std::string("    START OFFSET:  0200") + NotCom,
                    "          LENGTH:  16 bytes", "          ERRORS:  3"},
-                  0x200, 0x210},
-        RangeCase{"LowestOrgWins", 0x100, 0x310,
+                  0x200,
+                  0x210},
+        RangeCase{"LowestOrgWins",
+                  0x100,
+                  0x310,
                   {ObjectLine, "    START OFFSET:  0100 H", "          LENGTH:  528 bytes",
                    "          ERRORS:  3"},
-                  0x100, 0x310},
-        RangeCase{"Org0000NoCode", 0x0000, 0,
+                  0x100,
+                  0x310},
+        RangeCase{"Org0000NoCode",
+                  0x0000,
+                  0,
                   {ObjectLine, std::string("    START OFFSET:  0000") + NotCom,
                    "          LENGTH:  0 bytes", "          ERRORS:  3"},
-                  0, 0},
-        RangeCase{"UpToTheBufferEnd", 0x100, 0x5010,
+                  0,
+                  0},
+        RangeCase{"UpToTheBufferEnd",
+                  0x100,
+                  0x5010,
                   {ObjectLine, "    START OFFSET:  0100 H", "          LENGTH:  20240 bytes",
                    "          ERRORS:  3"},
-                  0x100, 0x5010},
+                  0x100,
+                  0x5010},
         // An ORG in the last line carried the range beyond the buffer.
-        RangeCase{"BeyondTheBufferIsCut", 0x100, 0x6000,
-                  {ObjectLine, "**** OBJECT CODE ENDS AT 500FH: IMAGE CUT, 4080 BYTES LEFT OUT ****",
-                   "    START OFFSET:  0100 H", "          LENGTH:  20240 bytes",
-                   "          ERRORS:  4"},
-                  0x100, 0x5010},
-        RangeCase{"StartBeyondTheBufferEmpty", 0x6000, 0x6000,
+        RangeCase{
+            "BeyondTheBufferIsCut",
+            0x100,
+            0x6000,
+            {ObjectLine, "**** OBJECT CODE ENDS AT 500FH: IMAGE CUT, 4080 BYTES LEFT OUT ****",
+             "    START OFFSET:  0100 H", "          LENGTH:  20240 bytes", "          ERRORS:  4"},
+            0x100,
+            0x5010},
+        RangeCase{"StartBeyondTheBufferEmpty",
+                  0x6000,
+                  0x6000,
                   {ObjectLine, std::string("    START OFFSET:  6000") + NotCom,
                    "          LENGTH:  0 bytes", "          ERRORS:  3"},
-                  0, 0},
-        RangeCase{"StartBeyondTheBufferWithRange", 0x6000, 0x6010,
+                  0,
+                  0},
+        RangeCase{"StartBeyondTheBufferWithRange",
+                  0x6000,
+                  0x6010,
                   {ObjectLine, "**** OBJECT CODE ENDS AT 500FH: IMAGE CUT, 16 BYTES LEFT OUT ****",
                    std::string("    START OFFSET:  6000") + NotCom, "          LENGTH:  0 bytes",
                    "          ERRORS:  4"},
-                  0, 0}),
+                  0,
+                  0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
@@ -203,8 +230,9 @@ TEST_F(DriverObjectFile, FailedWriteToADeviceSaysTheFileIsIncomplete) {
     EXPECT_EQ(stop.ExitStatus, ENOSPC);
   }
   std::string screen = ScreenText();
-  EXPECT_NE(screen.find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.COM - No space left on device ****"),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.COM - No space left on device ****"),
+      std::string::npos)
       << screen;
   EXPECT_NE(screen.find("**** TEST.COM IS INCOMPLETE ****"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("START OFFSET"), std::string::npos);
@@ -250,8 +278,7 @@ TEST_F(DriverObjectFile, FailedWriteRemovesTheIncompleteFile) {
   EXPECT_NE(screen.find("**** RUN-TIME ERROR 27: CANNOT WRITE TEST.COM - File too large ****"),
             std::string::npos)
       << screen;
-  EXPECT_NE(screen.find("**** TEST.COM IS INCOMPLETE AND HAS BEEN REMOVED ****"),
-            std::string::npos)
+  EXPECT_NE(screen.find("**** TEST.COM IS INCOMPLETE AND HAS BEEN REMOVED ****"), std::string::npos)
       << screen;
   EXPECT_EQ(screen.find("START OFFSET"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("TEST.COM"));

@@ -43,9 +43,7 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
       {"%< and %> are rebuilt with their byte selector",
        " MOV AL,%<DATA\r\n MOV AH,%>DATA\r\nDATA = 1234\r\n",
        {0xB0, 0x34, 0xB4, 0x12}},
-      {".DW of a label defined later",
-       " .DW %L\r\nL NOP\r\n",
-       {0x02, 0x01, 0x90}},
+      {".DW of a label defined later", " .DW %L\r\nL NOP\r\n", {0x02, 0x01, 0x90}},
       {"a quoted % is no reference, in the line or in its rebuild",
        " .DB '5%',%<L\r\nL NOP\r\n",
        {0x35, 0x25, 0x03, 0x90}},
@@ -61,8 +59,7 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
       {"loop and conditional jumps wait at their own location",
        "TOP LOOP %NEXT\r\n JNZ %NEXT\r\nNEXT JCXZ %TOP\r\n",
        {0xE2, 0x02, 0x75, 0x00, 0xE3, 0xFA}},
-      {"a tab after JMP still makes a near jump room",
-       " JMP\t%FWD\r\n .DB 0 R 100\r\nFWD NOP\r\n",
+      {"a tab after JMP still makes a near jump room", " JMP\t%FWD\r\n .DB 0 R 100\r\nFWD NOP\r\n",
        Padded({0xE9, 0x00, 0x01}, 0x100, {0x90})},
       {"a \"=\" rebuilt gives its value to its own label, which passes it on",
        "Y = %X+1\r\n MOV AX,%Y\r\nX NOP\r\n",
@@ -95,8 +92,8 @@ TEST(ForwardReferences, OnlyTheMarkedLineShowsInLowIntensity) {
     if (screen.RowText(row).starts_with("0100*")) first = row;
   }
   ASSERT_GT(first, 0) << h.ScreenText();
-  EXPECT_EQ(screen.CellAt(5, first).Attr, Intensity::High);   // the mark
-  EXPECT_EQ(screen.CellAt(6, first).Attr, Intensity::Low);    // provisional bytes
+  EXPECT_EQ(screen.CellAt(5, first).Attr, Intensity::High);  // the mark
+  EXPECT_EQ(screen.CellAt(6, first).Attr, Intensity::Low);   // provisional bytes
   EXPECT_EQ(screen.CellAt(1, first + 1).Attr, Intensity::Normal);
   EXPECT_EQ(screen.CellAt(6, first + 1).Attr, Intensity::Normal);
   // The reports after a last line with a mark are in the start-up attribute too.
@@ -172,8 +169,7 @@ TEST(ForwardReferences, AReferenceInAByteNeverOverwritesTheNextStatement) {
     EXPECT_EQ(h.Run->ErrorCount, 2) << c.Statement;
     std::string dump = h.Dump();
     EXPECT_NE(dump.find("**** " + c.FirstMessage + "  (LINE 1) ****"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 1 ****"),
-              std::string::npos)
+    EXPECT_NE(dump.find("**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 1 ****"), std::string::npos)
         << dump;
   }
 }
@@ -214,7 +210,8 @@ TEST(ForwardReferences, AnEleventhReferenceInOneStatementIsRefused) {
   EXPECT_EQ(h.ReferencesWaiting(), 0);
 
   Harness ten;
-  ten.Assemble(" .DW %A,%B,%C,%D,%E,%F,%G,%H,%I,%J\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\n");
+  ten.Assemble(
+      " .DW %A,%B,%C,%D,%E,%F,%G,%H,%I,%J\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\n");
   EXPECT_EQ(ten.Run->ErrorCount, 0);
   EXPECT_EQ(ten.Object().size(), 20u);
   EXPECT_EQ(ten.Object()[18], 0x14);  // J, at 0114h
@@ -238,7 +235,8 @@ TEST(ForwardReferences, FullTablesEndTheRunAtTheirLimit) {
   Harness kept;
   kept.Assemble(text);
   EXPECT_FALSE(kept.Dir.Exists("TEST.COM"));
-  EXPECT_NE(kept.ScreenText().find("##### KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS 10000 CHARACTERS #####"),
+  EXPECT_NE(kept.ScreenText().find(
+                "##### KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS 10000 CHARACTERS #####"),
             std::string::npos);
 }
 

@@ -48,8 +48,8 @@ LabelLookup FindLabel(const RunState& run, const LabelName8& name) {
   return found;
 }
 
-void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
-              bool goLeft, std::int16_t parent) {
+void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value, bool goLeft,
+              std::int16_t parent) {
   if (run.NextLabelIndex > LabelTableSize) {
     StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
   }

@@ -44,7 +44,7 @@ TEST_F(LabelTable, AnEmptyTableGivesTheFirstIndexAndNoParent) {
 TEST_F(LabelTable, EntriesKeepTheirOrderOfArrivalAndHangInTheTreeByName) {
   EXPECT_EQ(Add("ABC"), 1);
   EXPECT_EQ(Add("ABD"), 2);
-  EXPECT_EQ(Add("AB"), 3);    // a name sorts before every longer name it begins
+  EXPECT_EQ(Add("AB"), 3);  // a name sorts before every longer name it begins
   EXPECT_EQ(Add("ABCA"), 4);
   EXPECT_EQ(Run.LabelTable[1].Right, 2);
   EXPECT_EQ(Run.LabelTable[1].Left, 3);

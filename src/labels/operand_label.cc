@@ -1,9 +1,9 @@
 #include "labels/operand_label.h"
 
 #include "console/listing.h"
+#include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
-#include "driver/run_state.h"
 
 namespace asm88 {
 

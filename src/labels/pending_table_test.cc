@@ -79,7 +79,9 @@ TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
   Refer(1, 0x0106);
   // Back to the middle line, which turns out malformed.
   Run.Pass.LinePendingCount = 3;
-  for (int i = 1; i <= 3; ++i) Run.Pass.LinePendingRefs[i] = static_cast<std::int16_t>(first + i - 1);
+  for (int i = 1; i <= 3; ++i) {
+    Run.Pass.LinePendingRefs[i] = static_cast<std::int16_t>(first + i - 1);
+  }
   DiscardLinePending(Run);
   EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 6}));
   EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2}));

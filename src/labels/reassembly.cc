@@ -87,10 +87,9 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   // The listing told of one assumed size; the code now holds the other.
   if (statement.AllLabelsKnown && assumed != AssumedSize::NotAssumed &&
       entry.FirstAssumed != AssumedSize::NotAssumed && assumed != entry.FirstAssumed) {
-    ShowReassemblyMessage(run,
-                          assumed == AssumedSize::Byte ? MessageId::ByteAssumed
-                                                       : MessageId::WordAssumed,
-                          entry.Location, entry.Line);
+    ShowReassemblyMessage(
+        run, assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed,
+        entry.Location, entry.Line);
   }
 
   // A "=" that now has its value passes it on to the statements waiting for its label.

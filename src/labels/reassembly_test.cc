@@ -105,9 +105,9 @@ TEST(RebuildStatement, GivesEveryStatementOfTheExamplesAsTheScannerHandedItOver)
 TEST(RebuildStatement, GivesEveryGeneratedStatementAsTheScannerHandedItOver) {
   // References to labels known and not yet known, names with "." and "=" and beyond eight
   // characters, quotes of both kinds, quotes right after names, and the bytes that end names.
-  const std::string pieces[] = {"%A",   "%<A", "%>LATER", "%ab", "%A.B", "%X=1", "%LONGNAME9",
-                                "%",    "'",   "\"",      ";",   " ",    "\t",   ",",
-                                "<",    ">",   "\x1A",    "5"};
+  const std::string pieces[] = {"%A",         "%<A", "%>LATER", "%ab", "%A.B", "%X=1",
+                                "%LONGNAME9", "%",   "'",       "\"",  ";",    " ",
+                                "\t",         ",",   "<",       ">",   "\x1A", "5"};
   std::vector<std::string> statements;
   for (const char* mnemonic : {"MOV AX,", "JNZ "}) {
     for (const std::string& a : pieces) {
@@ -137,8 +137,7 @@ TEST(RebuildStatement, KeepsAQuoteRightAfterAReferenceNameUnquoted) {
   Harness h;
   h.Service = &service;
   h.Assemble(" MOV AL,%<L'X';C\r\nL = 1234\r\n");
-  EXPECT_EQ(service.Statements,
-            (std::vector<std::string>{"MOV AL,80'X';C", "MOV AL,34'X';C"}));
+  EXPECT_EQ(service.Statements, (std::vector<std::string>{"MOV AL,80'X';C", "MOV AL,34'X';C"}));
 }
 
 }  // namespace

@@ -125,8 +125,12 @@ TEST(FastMode, KeepsOnlyRowsWithMessages) {
 
 TEST(LineEnds, EveryKindOfFileListsTheSameLines) {
   const std::string lines[] = {"A NOP", " INC AX", "", " DEC AX"};
-  const std::string separators[] = {"\r\n", "\n", "\r"};
-  for (const std::string& end : separators) {
+  const std::pair<std::string, const char*> separators[] = {
+      {"\r\n", "CR LF"},
+      {"\n", "LF"},
+      {"\r", "CR"},
+  };
+  for (const auto& [end, name] : separators) {
     std::string source;
     for (const std::string& line : lines) source += line + end;
     Harness h;
@@ -137,7 +141,7 @@ TEST(LineEnds, EveryKindOfFileListsTheSameLines) {
                                        Row("0102", "", ""),
                                        Row("0102", "48", " DEC AX"),
                                    }))
-        << "line end " << (end == "\r\n" ? "CR LF" : end == "\n" ? "LF" : "CR");
+        << "line end " << name;
     EXPECT_EQ(h.Run->LineNumber, 4);
   }
 }

@@ -36,7 +36,8 @@ TEST(LabelDefinition, DuplicatesAreReportedAndTakeTheLaterLocation) {
 
   Harness fast;
   fast.Assemble("ABC NOP\r\nABC INC AX\r\n", {"-F"});
-  EXPECT_NE(fast.ScreenText().find("0101:  ABC\n**** DUPLICATE LABEL: ABC" + std::string(8, ' ') + "(LINE 2) ****"),
+  EXPECT_NE(fast.ScreenText().find("0101:  ABC\n**** DUPLICATE LABEL: ABC" + std::string(8, ' ') +
+                                   "(LINE 2) ****"),
             std::string::npos)
       << fast.ScreenText();
 }

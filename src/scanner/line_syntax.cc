@@ -38,8 +38,8 @@ CharacterClass ClassOf(std::uint8_t c) {
 }  // namespace
 
 bool IsNameChar(std::uint8_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '.' || c == '=';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '=';
 }
 
 CharacterClass ClassInState(ScannerState state, bool& inQuotes, std::uint8_t c) {

@@ -33,13 +33,13 @@ enum class ScannerState : std::uint8_t {
 constexpr int ScannerStateCount = 10;
 
 enum class CharacterClass : std::uint8_t {
-  NameChar,        // a-z A-Z 0-9 . =
-  Blank,           // the space character only
+  NameChar,  // a-z A-Z 0-9 . =
+  Blank,     // the space character only
   Semicolon,
   CarriageReturn,
   Percent,
-  AngleBracket,    // < >
-  OtherChar,       // every other byte
+  AngleBracket,  // < >
+  OtherChar,     // every other byte
 };
 
 // The part of a label's value a reference stands for: "%NAME" all of it, "%<NAME" its low byte,

@@ -48,9 +48,12 @@ const LineCase LineCases[] = {
     {"a double quote closes a single one", " DB 'a\";%A", {"DB 'A\""}, false},
     // The quote right after a reference name does not open quoting, so the next quote does: the
     // ";" after it is quoted text, not a comment.
-    {"a quote right after a reference name is no quote", " MOV AL,%<A'X';C", {"MOV AL,34'X';C"}, false},
+    {"a quote right after a reference name is no quote",
+     " MOV AL,%<A'X';C",
+     {"MOV AL,34'X';C"},
+     false},
     {"1Ah inside a statement is dropped from it", " MOV AX,\x1A%A", {"MOV AX,1234"}, false},
-    {"1Ah ends a reference name", " MOV AX,%A\x1A" "B", {"MOV AX,1234B"}, false},
+    {"1Ah (octal 32) ends a reference name", " MOV AX,%A\032B", {"MOV AX,1234B"}, false},
     {"1Ah at the start of a line ends it without a report; the next line follows",
      "\x1A NOP",
      {"NOP"},

@@ -5,9 +5,7 @@
 
 namespace asm88 {
 
-bool SourceAtEnd(RunState& run) {
-  return !run.Pass.HasHeldByte && run.SourceFile->AtEnd();
-}
+bool SourceAtEnd(RunState& run) { return !run.Pass.HasHeldByte && run.SourceFile->AtEnd(); }
 
 static std::uint8_t NextRawByte(RunState& run) {
   AssemblyPass& pass = run.Pass;
