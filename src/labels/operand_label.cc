@@ -12,6 +12,10 @@ void CollectOperandLabel(RunState& run) {
   PutNameChar(pass.OperandLabel, pass.CharsInState, pass.CurrentChar);
 }
 
+namespace {
+
+// The high-intensity "*" in column 5 of the current row; what the line shows after it is
+// provisional, in low intensity.
 void MarkForwardReference(RunState& run) {
   Console& screen = run.Io.Screen;
   int column = screen.CursorColumn();
@@ -23,31 +27,37 @@ void MarkForwardReference(RunState& run) {
   screen.MoveCursor(column, row);
 }
 
+// A reference to a label without its final value yet waits for it, at the statement's own
+// location.
+void RecordForwardReference(RunState& run, std::int16_t labelIndex) {
+  AssemblyPass& pass = run.Pass;
+  if (pass.LinePendingCount >= LinePendingMax) {
+    // The line cannot remember this reference; its statement is refused at the line's end.
+    pass.TooManyReferences = true;
+    return;
+  }
+  MarkForwardReference(run);
+  std::int16_t n = AllocatePending(run, None, run.ObjectCodePointer, 0, run.SourceTextStart);
+  ++pass.LinePendingCount;
+  pass.LinePendingRefs[pass.LinePendingCount] = n;
+  run.PendingTable[n].LineLabel = pass.LabelIndex;
+  ChainPending(run, labelIndex, n);
+}
+
+}  // namespace
+
 void ResolveOperandLabel(RunState& run) {
   AssemblyPass& pass = run.Pass;
   LabelLookup found = FindLabel(run, pass.OperandLabel);
-  std::uint16_t placeholder =
+  std::uint16_t value =
       ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer);
-  bool present = found.Index < run.NextLabelIndex;
-  std::uint16_t value = placeholder;
-  if (present && run.LabelTable[found.Index].Known()) {
+  if (found.Index == run.NextLabelIndex) {
+    AddLabel(run, pass.OperandLabel, false, 0, found.GoLeft, found.Parent);
+    RecordForwardReference(run, found.Index);
+  } else if (run.LabelTable[found.Index].Known()) {
     value = run.LabelTable[found.Index].Value;
-  } else if (pass.LinePendingCount >= LinePendingMax) {
-    // The line cannot remember this reference; its statement is refused at the line's end.
-    pass.TooManyReferences = true;
-    if (!present) {
-      AddLabel(run, pass.OperandLabel, false, 0, found.GoLeft, found.Parent);
-    }
   } else {
-    if (!present) {
-      AddLabel(run, pass.OperandLabel, false, 0, found.GoLeft, found.Parent);
-    }
-    MarkForwardReference(run);
-    std::int16_t n = AllocatePending(run, None, run.ObjectCodePointer, 0, run.SourceTextStart);
-    ++pass.LinePendingCount;
-    pass.LinePendingRefs[pass.LinePendingCount] = n;
-    run.PendingTable[n].LineLabel = pass.LabelIndex;
-    ChainPending(run, found.Index, n);
+    RecordForwardReference(run, found.Index);
   }
   pass.OperandLabel.fill(' ');
   if (!WriteHex(value, pass.StatementText.data(), pass.StatementLength, pass.ByteSelector)) {
@@ -55,12 +65,11 @@ void ResolveOperandLabel(RunState& run) {
   }
 }
 
-bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector,
-              std::uint16_t capacity) {
+bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector) {
   int digits = selector == Selector::Plain ? 4 : 2;
   unsigned v = selector == Selector::High ? value >> 8 : value;
   selector = Selector::Plain;
-  if (length + digits > capacity) return false;
+  if (length + digits > StatementTextSize) return false;
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
     text[++length] = HexDigit(v >> shift);
   }

@@ -14,17 +14,13 @@ constexpr std::uint16_t Placeholder = 0x8080;
 void CollectOperandLabel(RunState& run);
 void ResolveOperandLabel(RunState& run);
 
-// Appends the value as four hexadecimal digits, or as the two of its low
-// (selector 1) or high (selector 2) byte; the selector returns to 0. Gives
-// false, writing nothing, when the digits would pass the buffer's `capacity`.
-bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector,
-              std::uint16_t capacity = StatementTextSize);
+// Appends the value to a statement text as four hexadecimal digits, or as the two of its low or
+// high byte as the selector says; the selector returns to Plain. Gives false, writing nothing,
+// when the digits would pass position 80.
+bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector);
 
 // The value standing in for a label not yet defined: a conditional jump or a
 // loop branches to its own location (always in reach), anything else gets 8080h.
 std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location);
-
-// The high-intensity "*" in column 5 of the current row.
-void MarkForwardReference(RunState& run);
 
 }  // namespace asm88
