@@ -53,9 +53,10 @@ void ScrollLockPause(RunState& run) {
   if (!keys.HoldOn()) return;
   Console& screen = run.Io.Screen;
   screen.Flush();
-  // The hold is not read again while waiting: switching it off lets the
-  // following pause points pass, this one still takes its key.
+  // Switching the hold off while waiting counts as this pause's key press, so
+  // that the listing goes on at once.
   while (!keys.KeyAvailable()) {
+    if (!keys.HoldOn()) return;
     screen.CheckBreak();
     keys.Wait();
   }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/run_stop.h"
-#include "platform/scripted_keyboard.h"
+#include "support/fakes.h"
 #include "support/run_harness.h"
 
 namespace asm88 {
@@ -145,18 +145,18 @@ TEST_F(ListingPause, AKeyTypedAheadLetsTheNextPausePassAtOnce) {
   EXPECT_EQ(Keys.PausesThatWaited(), 0);
 }
 
-TEST_F(ListingPause, SwitchingTheHoldOffWhileWaitingStillTakesThisPausesKey) {
+TEST_F(ListingPause, SwitchingTheHoldOffWhileWaitingLetsThisPauseGoOnWithoutAKey) {
   using Event = ScriptedKeyboard::Event;
   Keys.SetHold(true);
+  Keys.Add(Event::HoldOn);  // a wait that brings nothing
   Keys.Add(Event::HoldOff);
-  Keys.Add(Event::Key);
   Pause();
-  EXPECT_EQ(Keys.KeysTaken(), 1);
-  EXPECT_EQ(Keys.PausesThatWaited(), 1);
-  int waits = Keys.Waits();
-  Pause();  // hold off now: no wait at all
-  EXPECT_EQ(Keys.Waits(), waits);
-  EXPECT_EQ(Keys.KeysTaken(), 1);
+  EXPECT_EQ(Keys.Waits(), 2);
+  EXPECT_EQ(Keys.KeysTaken(), 0);
+  Keys.PressKey();
+  Pause();  // hold off now: no wait at all, and the key stays typed ahead
+  EXPECT_EQ(Keys.Waits(), 2);
+  EXPECT_EQ(Keys.KeysWaiting(), 1);
 }
 
 struct OnlyBreak : BreakCheck {

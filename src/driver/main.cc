@@ -23,30 +23,33 @@ int main(int argc, char** argv) {
   using namespace asm88;
   std::vector<std::string> parameters(argv + 1, argv + argc);
 
-  const bool keyboardIsTerminal = IsTerminal(STDIN_FILENO);
   const bool screenIsTerminal = IsTerminal(STDOUT_FILENO);
+  // The hold switch belongs to the live listing: a listing sent elsewhere (to
+  // a pager, say) leaves the terminal as its other reader wants it.
+  const bool holdSwitch = screenIsTerminal && IsTerminal(STDIN_FILENO);
+  const TerminalTraits terminal = TraitsOf(STDOUT_FILENO);
 
   SignalHandlers signals;
-  RawInputMode rawInput(STDIN_FILENO, true);
+  RawInputMode rawInput(holdSwitch ? STDIN_FILENO : -1, true);
+  SystemMonotonicClock monotonic;
 
   Console screen(screenIsTerminal ? TerminalRows(STDOUT_FILENO) : 25);
   std::unique_ptr<TerminalRenderer> live;
   std::unique_ptr<PlainRenderer> plain;
   if (screenIsTerminal) {
-    live = std::make_unique<TerminalRenderer>(STDOUT_FILENO, screen.Rows(),
-                                              IsLinuxConsole(STDOUT_FILENO));
+    live = std::make_unique<TerminalRenderer>(screen, STDOUT_FILENO, monotonic, terminal, true);
     screen.SetObserver(live.get());
     SetScreenResetOnSignal(STDOUT_FILENO);
   } else {
-    plain = std::make_unique<PlainRenderer>(screen, STDOUT_FILENO);
+    plain = std::make_unique<PlainRenderer>(screen, STDOUT_FILENO, monotonic);
     screen.SetObserver(plain.get());
   }
   SignalBreak breakKey;
   screen.SetBreakCheck(&breakKey);
 
   std::unique_ptr<Keyboard> keys;
-  if (keyboardIsTerminal) {
-    keys = std::make_unique<TerminalKeyboard>(STDIN_FILENO);
+  if (holdSwitch) {
+    keys = std::make_unique<TerminalKeyboard>(STDIN_FILENO, monotonic);
   } else {
     keys = std::make_unique<NoKeyboard>();
   }
@@ -73,7 +76,10 @@ int main(int argc, char** argv) {
   }
 
   screen.SetBreakCheck(nullptr);
-  if (live) live->Finish();
+  if (live) {
+    live->Finish();
+    NoticeCutRows(terminal.Columns, STDOUT_FILENO, STDERR_FILENO);
+  }
   if (plain) plain->Finish();
   SetScreenResetOnSignal(-1);
   rawInput.Restore();

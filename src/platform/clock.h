@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace asm88 {
 
 struct LocalTime {
@@ -22,13 +24,18 @@ class SystemClock : public Clock {
   LocalTime Now() override;
 };
 
-class FixedClock : public Clock {
+// Time that only goes forward, for deciding when to write or look again.
+class MonotonicClock {
  public:
-  explicit FixedClock(LocalTime time) : Time(time) {}
-  LocalTime Now() override { return Time; }
+  virtual ~MonotonicClock() = default;
+  virtual std::int64_t Microseconds() = 0;
+};
 
- private:
-  LocalTime Time;
+// The kernel's coarse monotonic clock: read without a system call, a few
+// milliseconds fine, which is all its users need.
+class SystemMonotonicClock : public MonotonicClock {
+ public:
+  std::int64_t Microseconds() override;
 };
 
 }  // namespace asm88

@@ -8,65 +8,57 @@ namespace asm88 {
 
 namespace {
 
+// The codes that act; WriteChar knows them too.
 constexpr std::uint8_t Bell = 0x07;
 constexpr std::uint8_t Backspace = 0x08;
 constexpr std::uint8_t LineFeedCode = 0x0A;
 constexpr std::uint8_t CarriageReturnCode = 0x0D;
-constexpr std::uint8_t Blank = ' ';
-
-std::array<Cell, Console::Columns> BlankRow() {
-  std::array<Cell, Console::Columns> row;
-  row.fill(Cell{});
-  return row;
-}
 
 }  // namespace
 
-Console::Console(int rows) : RowCount(std::max(rows, 2)), Cells(RowCount, BlankRow()) {}
+Console::Console(int rows)
+    : RowCount(std::max(rows, 2)), Cells(RowCount * Columns), RowDamage(RowCount) {
+  Locate();
+}
 
 void Console::ClearScreen() {
-  std::fill(Cells.begin(), Cells.end(), BlankRow());
+  std::fill(Cells.begin(), Cells.end(), Cell{});
+  Top = 0;
   Column = 1;
   Row = 1;
+  Locate();
+  ClearDamage();
   if (Observer != nullptr) Observer->Cleared();
-  NotifyCursor();
 }
 
 void Console::MoveCursor(int column, int row) {
   Column = std::clamp(column, 1, Columns);
-  Row = std::clamp(row, 1, RowCount);
-  NotifyCursor();
+  row = std::clamp(row, 1, RowCount);
+  if (row == Row) return;
+  Row = row;
+  Locate();
+  if (Observer != nullptr) Observer->CursorRowChanged(Row);
 }
 
-void Console::WriteChar(std::uint8_t c) {
-  CheckBreak();
+void Console::Locate() {
+  int index = Index(Row);
+  Line = &Cells[index * Columns];
+  LineDamage = &RowDamage[index];
+}
+
+void Console::Control(std::uint8_t c) {
   switch (c) {
     case Bell:
       if (Observer != nullptr) Observer->Bell();
-      return;
+      break;
     case Backspace:
       if (Column > 1) --Column;
-      NotifyCursor();
-      return;
-    case LineFeedCode:
-      LineFeed();
-      return;
-    case CarriageReturnCode:
-      Column = 1;
-      NotifyCursor();
-      return;
-    default:
       break;
-  }
-  Cell cell{c, Attr};
-  Cells[Row - 1][Column - 1] = cell;
-  if (Observer != nullptr) Observer->CellWritten(Column, Row, cell);
-  if (Column < Columns) {
-    ++Column;
-    NotifyCursor();
-  } else {
-    Column = 1;
-    LineFeed();
+    case LineFeedCode: LineFeed(); break;
+    default:
+      Column = 1;
+      if (Observer != nullptr) Observer->CarriageReturned();
+      break;
   }
 }
 
@@ -91,19 +83,16 @@ void Console::EndLine() {
 
 void Console::CarriageReturn() { WriteChar(CarriageReturnCode); }
 
-std::uint8_t Console::ReadScreenChar(int column, int row) const { return CellAt(column, row).Char; }
-
-Cell Console::CellAt(int column, int row) const {
-  if (column < 1 || column > Columns || row < 1 || row > RowCount) return Cell{};
-  return Cells[row - 1][column - 1];
+Console::RowView Console::RowCells(int row) const {
+  return RowView(Cells.data() + Index(std::clamp(row, 1, RowCount)) * Columns, Columns);
 }
 
 std::string Console::RowText(int row) const {
-  std::string text(Columns, static_cast<char>(Blank));
+  std::string text(Columns, ' ');
   if (row < 1 || row > RowCount) return text;
-  for (int column = 0; column < Columns; ++column) {
-    text[column] = static_cast<char>(Cells[row - 1][column].Char);
-  }
+  RowView cells = RowCells(row);
+  for (int column = 0; column < Columns; ++column)
+    text[column] = static_cast<char>(cells[column].Char);
   return text;
 }
 
@@ -111,8 +100,12 @@ void Console::Flush() {
   if (Observer != nullptr) Observer->Flush();
 }
 
-void Console::CheckBreak() {
-  if (Break == nullptr || InBreak || !Break->BreakRequested()) return;
+void Console::ClearDamage() {
+  std::fill(RowDamage.begin(), RowDamage.end(), Damage{});
+  AnyDamage = false;
+}
+
+void Console::StopForBreak() {
   // The ^C and its line end are written through the ordinary path, without
   // asking again, so that a break shows exactly once.
   InBreak = true;
@@ -126,16 +119,16 @@ void Console::CheckBreak() {
 void Console::LineFeed() {
   if (Row < RowCount) {
     ++Row;
-  } else {
-    std::rotate(Cells.begin(), Cells.begin() + 1, Cells.end());
-    Cells.back() = BlankRow();
-    if (Observer != nullptr) Observer->Scrolled();
+    Locate();
+    if (Observer != nullptr) Observer->CursorRowChanged(Row);
+    return;
   }
-  NotifyCursor();
-}
-
-void Console::NotifyCursor() {
-  if (Observer != nullptr) Observer->CursorMoved(Column, Row);
+  if (Observer != nullptr) Observer->Scrolling();
+  // The top row becomes the new last row, blank.
+  std::fill_n(Cells.begin() + Top * Columns, Columns, Cell{});
+  RowDamage[Top] = Damage{};
+  Top = Top + 1 == RowCount ? 0 : Top + 1;
+  Locate();
 }
 
 }  // namespace asm88

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +17,15 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-// Told of every change of the screen model, so that a terminal can follow it.
+// Told of what a renderer cannot read from the screen model. Cells are not
+// announced one by one: a renderer reads them where the model's damage says.
 class ScreenObserver {
  public:
   virtual ~ScreenObserver() = default;
   virtual void Cleared() {}
-  virtual void CellWritten(int column, int row, Cell cell) { (void)column; (void)row; (void)cell; }
-  virtual void CursorMoved(int column, int row) { (void)column; (void)row; }
-  virtual void Scrolled() {}  // every row moved up by one; the last row is blank
+  virtual void CursorRowChanged(int row) { (void)row; }  // a line feed, a wrap or a move
+  virtual void Scrolling() {}  // every row is about to move up by one, the top row to be lost
+  virtual void CarriageReturned() {}  // a row of the listing is done or begins again
   virtual void Bell() {}
   virtual void Flush() {}  // the program is about to wait or to end
 };
@@ -41,6 +43,14 @@ class BreakCheck {
 class Console {
  public:
   static constexpr int Columns = 80;
+  using RowView = std::span<const Cell, Columns>;
+
+  // Columns From..To of a row written since the damage was last cleared;
+  // empty when From > To.
+  struct Damage {
+    int From = Columns + 1;
+    int To = 0;
+  };
 
   // At least two rows, so that a finished line always has a row above the cursor.
   explicit Console(int rows = 25);
@@ -58,31 +68,74 @@ class Console {
   void NormalIntensity() { Attr = Intensity::Normal; }
   Intensity CurrentIntensity() const { return Attr; }
 
-  // 07h rings, 08h backs up, 0Ah moves down, 0Dh returns; every other code is stored.
-  void WriteChar(std::uint8_t c);
+  // 07h rings, 08h backs up, 0Ah moves down, 0Dh returns; every other code is
+  // stored. Inline: the listing writes every character through here.
+  void WriteChar(std::uint8_t c) {
+    CheckBreak();
+    if (c <= 0x0D && (c == 0x07 || c == 0x08 || c == 0x0A || c == 0x0D)) {
+      Control(c);
+      return;
+    }
+    Line[Column - 1] = Cell{c, Attr};
+    if (Column < LineDamage->From) LineDamage->From = Column;
+    if (Column > LineDamage->To) LineDamage->To = Column;
+    AnyDamage = true;
+    if (Column < Columns) {
+      ++Column;
+    } else {
+      Column = 1;
+      LineFeed();
+    }
+  }
   void Write(std::string_view text);
   void WriteDecimal(unsigned long value);
   void EndLine();  // 0Dh then 0Ah
   void CarriageReturn();
 
-  std::uint8_t ReadScreenChar(int column, int row) const;
-  Cell CellAt(int column, int row) const;
+  std::uint8_t ReadScreenChar(int column, int row) const { return CellAt(column, row).Char; }
+  Cell CellAt(int column, int row) const {
+    if (column < 1 || column > Columns || row < 1 || row > RowCount) return Cell{};
+    return Cells[Index(row) * Columns + column - 1];
+  }
+  RowView RowCells(int row) const;     // row from 1 to Rows()
   std::string RowText(int row) const;  // all 80 characters of a row
   void Flush();
 
+  // What changed since a renderer last showed the screen. A row keeps its
+  // damage when it scrolls; the blank row a scroll brings in has none, as a
+  // terminal scrolled the same way shows it blank too. Clearing the screen
+  // clears the damage.
+  bool Damaged() const { return AnyDamage; }
+  Damage DamageOf(int row) const { return RowDamage[Index(row)]; }  // row from 1 to Rows()
+  void ClearDamage();
+
   // A break pending shows ^C, ends the line and throws RunStop{255}. Called
   // before every character written and between the polls of a waiting pause.
-  void CheckBreak();
+  void CheckBreak() {
+    if (Break != nullptr && !InBreak && Break->BreakRequested()) StopForBreak();
+  }
 
  private:
+  // The rows are a ring: scrolling moves where the top row is, not the cells.
+  int Index(int row) const {
+    int index = Top + row - 1;
+    return index >= RowCount ? index - RowCount : index;
+  }
+  void Locate();  // after the cursor's row or the top row moved
+  void Control(std::uint8_t c);
   void LineFeed();
-  void NotifyCursor();
+  [[noreturn]] void StopForBreak();
 
   int RowCount;
   int Column = 1;
   int Row = 1;
+  int Top = 0;  // index of the top row
   Intensity Attr = Intensity::Normal;
-  std::vector<std::array<Cell, Columns>> Cells;
+  std::vector<Cell> Cells;
+  std::vector<Damage> RowDamage;
+  Cell* Line = nullptr;  // the cursor's row
+  Damage* LineDamage = nullptr;
+  bool AnyDamage = false;
   ScreenObserver* Observer = nullptr;
   BreakCheck* Break = nullptr;
   bool InBreak = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,19 @@ std::string Trimmed(const Console& screen, int row) {
   return text;
 }
 
-// Records the observer calls, to check that a terminal is told of every change.
+// Records the observer calls, and at a scroll what the model held just before.
 struct Recorder : ScreenObserver {
+  explicit Recorder(const Console& screen) : Screen(screen) {}
+  const Console& Screen;
   std::vector<std::string> Calls;
   void Cleared() override { Calls.push_back("clear"); }
-  void CellWritten(int column, int row, Cell cell) override {
-    Calls.push_back("cell " + std::to_string(column) + "," + std::to_string(row) + " " +
-                    static_cast<char>(cell.Char));
+  void CursorRowChanged(int row) override { Calls.push_back("row " + std::to_string(row)); }
+  void Scrolling() override {
+    Console::Damage last = Screen.DamageOf(Screen.Rows());
+    Calls.push_back("scrolling, last row " + Trimmed(Screen, Screen.Rows()) + " damaged " +
+                    std::to_string(last.From) + "-" + std::to_string(last.To));
   }
-  void CursorMoved(int column, int row) override {
-    Calls.push_back("at " + std::to_string(column) + "," + std::to_string(row));
-  }
-  void Scrolled() override { Calls.push_back("scroll"); }
+  void CarriageReturned() override { Calls.push_back("return"); }
   void Bell() override { Calls.push_back("bell"); }
   void Flush() override { Calls.push_back("flush"); }
 };
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"EndLineIsCrThenLf", "ab\r\nc", 2, 3, {"", "    ab", "c"}},
         ControlCase{"TabIsStored", "a\tb", 8, 2, {"", "    a\tb", ""}},
         ControlCase{"EndOfFileMarkIsStored", "\x1a", 6, 2, {"", "    \x1a", ""}},
-        ControlCase{"NulIsStored", std::string("a\0b", 3), 8, 2, {"", std::string("    a\0b", 7), ""}},
+        ControlCase{
+            "NulIsStored", std::string("a\0b", 3), 8, 2, {"", std::string("    a\0b", 7), ""}},
         ControlCase{"HighBytesAreStored", "\xb3\xff", 7, 2, {"", "    \xb3\xff", ""}},
         ControlCase{"EscapeIsStored", "\x1b[", 7, 2, {"", "    \x1b[", ""}}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
@@ -147,17 +150,87 @@ TEST(ScreenModel, MoveCursorStaysOnTheScreenAndDecimalsHaveNoPadding) {
   EXPECT_EQ(Console(1).Rows(), 2);
 }
 
-TEST(ScreenModel, TellsTheObserverOfEveryChange) {
+TEST(ScreenModel, TellsTheObserverWhatItCannotReadFromTheCells) {
   Console screen(2);
-  Recorder seen;
+  Recorder seen(screen);
   screen.SetObserver(&seen);
   screen.ClearScreen();
-  screen.MoveCursor(80, 2);
-  screen.Write("x\x07");
+  screen.MoveCursor(79, 2);
+  screen.MoveCursor(78, 2);  // the same row: nothing to tell
+  screen.Write("xyz\x07\r");
+  screen.MoveCursor(1, 1);
+  screen.EndLine();
   screen.Flush();
-  std::vector<std::string> expected = {"clear",   "at 1,1", "at 80,2", "cell 80,2 x",
-                                       "scroll",  "at 1,2", "bell",    "flush"};
+  std::vector<std::string> expected = {
+      "clear",  "row 2",  "scrolling, last row " + std::string(77, ' ') + "xyz damaged 78-80",
+      "bell",   "return", "row 1",
+      "return", "row 2",  "flush"};
   EXPECT_EQ(seen.Calls, expected);
+}
+
+// The damage of each row as "from-to", or "." for none.
+std::string Damages(const Console& screen) {
+  std::string text;
+  for (int row = 1; row <= screen.Rows(); ++row) {
+    Console::Damage damage = screen.DamageOf(row);
+    if (!text.empty()) text += ' ';
+    text += damage.From > damage.To ? "."
+                                    : std::to_string(damage.From) + "-" + std::to_string(damage.To);
+  }
+  return text;
+}
+
+TEST(ScreenModel, DamageTellsWhichCellsWereWrittenAndMovesWithItsRow) {
+  Console screen(3);
+  screen.ClearScreen();
+  EXPECT_FALSE(screen.Damaged());
+  screen.MoveCursor(3, 1);
+  screen.Write("abc");
+  screen.MoveCursor(10, 2);
+  screen.Write(" ");  // a blank written is a change too
+  screen.MoveCursor(1, 1);
+  screen.Write("\x07\x08\r");  // codes that act change no cell
+  EXPECT_TRUE(screen.Damaged());
+  EXPECT_EQ(Damages(screen), "3-5 10-10 .");
+
+  screen.ClearDamage();
+  EXPECT_FALSE(screen.Damaged());
+  EXPECT_EQ(Damages(screen), ". . .");
+  screen.MoveCursor(5, 3);
+  screen.Write("q\n");  // a scroll: row 3 moves up with its damage
+  EXPECT_EQ(Trimmed(screen, 2), "    q");
+  EXPECT_EQ(Damages(screen), ". 5-5 .");
+  screen.ClearScreen();
+  EXPECT_FALSE(screen.Damaged());
+  EXPECT_EQ(Damages(screen), ". . .");
+}
+
+// However often the rows have scrolled, each reads back what was written to it.
+TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
+  for (int rows : {2, 3, 25}) {
+    for (int lines : {rows - 1, rows, rows + 1, 3 * rows + 2}) {
+      Console screen(rows);
+      screen.ClearScreen();
+      for (int line = 1; line <= lines; ++line) {
+        screen.Write("line " + std::to_string(line));
+        screen.EndLine();
+      }
+      // The cursor stands on the row after the last line, and a mended row keeps its place.
+      int last = std::min(lines, rows - 1);
+      screen.MoveCursor(80, last);
+      screen.Write("!");
+      screen.MoveCursor(1, rows);
+      for (int row = 1; row <= rows; ++row) {
+        int line = lines - last + row;
+        std::string expected = row <= last ? "line " + std::to_string(line) : "";
+        if (row == last) expected += std::string(80 - expected.size() - 1, ' ') + "!";
+        EXPECT_EQ(Trimmed(screen, row), expected)
+            << rows << " rows, " << lines << " lines, row " << row;
+        EXPECT_EQ(screen.ReadScreenChar(1, row), row <= last ? 'l' : ' ');
+      }
+      EXPECT_EQ(screen.CursorRow(), rows);
+    }
+  }
 }
 
 struct BreakAfter : BreakCheck {

@@ -6,7 +6,9 @@ namespace asm88 {
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  virtual bool HoldOn() = 0;        // the hold switch (Scroll Lock or its stand-in)
+  // The hold switch (Scroll Lock or its stand-in), asked at every pause point
+  // and again while a pause waits: switching it off lets that pause go on.
+  virtual bool HoldOn() = 0;
   virtual bool KeyAvailable() = 0;  // a key press is waiting
   virtual void TakeKey() = 0;       // removes one waiting key press
   virtual void Wait() {}            // lets time pass while a pause polls

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -15,92 +16,16 @@
 #include <vector>
 
 #include "support/run_harness.h"
+#include "support/tmux_pane.h"
 
 namespace asm88 {
 namespace {
 
+using asm88::testing::Eventually;
 using asm88::testing::Harness;
+using asm88::testing::HasMode;
 using asm88::testing::ScratchDir;
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  // Every call is bounded, so that a stuck tmux cannot hang the tests.
-  std::FILE* pipe = ::popen(("timeout 10 " + command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-bool Eventually(const std::function<bool()>& condition, double seconds = 10) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return condition();
-}
-
-// One tmux server of its own (its own socket), killed at the end.
-class TmuxPane {
- public:
-  TmuxPane(const ScratchDir& dir, const std::string& command)
-      : Tmux("env -u TMUX tmux -S " + Quoted(dir.File("tmux.socket")) + " -f /dev/null ") {
-    Started = Shell(Tmux + "new-session -d -s run -x 80 -y 25 -c " + Quoted(dir.Path().string()) +
-                    " " + Quoted(command + "; echo EXIT:$?; sleep 60"));
-  }
-  ~TmuxPane() { Shell(Tmux + "kill-server"); }
-
-  const std::string& StartOutput() const { return Started; }
-  std::vector<std::string> Rows(bool withAttributes = false) const {
-    std::string text = Shell(Tmux + "capture-pane -p " + (withAttributes ? "-e " : "") + "-t run");
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      std::string row = text.substr(start, end - start);
-      row.erase(row.find_last_not_of(' ') + 1);
-      rows.push_back(row);
-    }
-    return rows;
-  }
-  std::string Text() const {
-    std::string text;
-    for (const std::string& row : Rows()) text += row + "\n";
-    return text;
-  }
-  bool Shows(const std::string& piece) const { return Text().find(piece) != std::string::npos; }
-  void Keys(const std::string& keys) const { Shell(Tmux + "send-keys -t run " + keys); }
-  std::string Tty() const {
-    std::string tty = Shell(Tmux + "display -p -t run '#{pane_tty}'");
-    while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) tty.pop_back();
-    return tty;
-  }
-  std::string Modes() const { return " " + Shell("stty -F " + Quoted(Tty()) + " -a") + " "; }
-  int BytesTyped() const {
-    int fd = ::open(Tty().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return -1;
-    int waiting = -1;
-    ::ioctl(fd, FIONREAD, &waiting);
-    ::close(fd);
-    return waiting;
-  }
-
- private:
-  std::string Tmux;
-  std::string Started;
-};
-
-bool HasMode(const std::string& modes, const std::string& mode) {
-  return modes.find(" " + mode + " ") != std::string::npos ||
-         modes.find(" " + mode + "\n") != std::string::npos;
-}
+using asm88::testing::TmuxPane;
 
 // The source comes through a pipe, so that the program is surely running, its
 // keyboard raw, when Ctrl-S is typed; six lines " NOP" then follow.
@@ -121,14 +46,14 @@ void HoldAtTheFirstPause(const ScratchDir& dir, const TmuxPane& pane) {
   ASSERT_TRUE(Eventually([&] { return pane.Shows("0100:90"); })) << pane.Text();
 }
 
-TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseAndCtrlCBreaks) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseCtrlQGoesOnCtrlCBreaks) {
+  if (!asm88::testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   if (::access(ASM88_BINARY, X_OK) != 0) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
 
   // Banner and usage: the pane holds row for row what the model holds.
   {
     ScratchDir dir;
-    TmuxPane pane(dir, ASM88_BINARY);
+    TmuxPane pane(dir.Path(), ASM88_BINARY);
     ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:"); }))
         << pane.StartOutput() << pane.Text();
     Harness model;
@@ -160,7 +85,7 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseAndCtrl
   {
     ScratchDir dir;
     ASSERT_EQ(::mkfifo(dir.File("HOLD.ASM").c_str(), 0600), 0);
-    TmuxPane pane(dir, std::string(ASM88_BINARY) + " HOLD");
+    TmuxPane pane(dir.Path(), std::string(ASM88_BINARY) + " HOLD");
     HoldAtTheFirstPause(dir, pane);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // Held: the first line is shown and no more.
@@ -174,12 +99,9 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseAndCtrl
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(pane.Shows("0102:")) << pane.Text();
 
-    // Ctrl-Q switches the hold off: the waiting pause still takes its key,
-    // then the run goes to its end.
+    // Ctrl-Q switches the hold off, and the waiting pause goes on at once:
+    // the run goes to its end without another key.
     pane.Keys("C-q");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(pane.Shows("0102:")) << pane.Text();
-    pane.Keys("x");
     ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
     EXPECT_TRUE(pane.Shows("0105:90              NOP")) << pane.Text();
     EXPECT_TRUE(pane.Shows("LENGTH:  6 bytes")) << pane.Text();
@@ -193,7 +115,7 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseAndCtrl
   {
     ScratchDir dir;
     ASSERT_EQ(::mkfifo(dir.File("HOLD.ASM").c_str(), 0600), 0);
-    TmuxPane pane(dir, std::string(ASM88_BINARY) + " -O HOLD");
+    TmuxPane pane(dir.Path(), std::string(ASM88_BINARY) + " -O HOLD");
     HoldAtTheFirstPause(dir, pane);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     pane.Keys("C-c");
@@ -206,6 +128,122 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseAndCtrl
     std::string modes = pane.Modes();
     EXPECT_TRUE(HasMode(modes, "icanon") && HasMode(modes, "echo") && HasMode(modes, "ixon"))
         << modes;
+  }
+}
+
+// The source comes through a pipe that the test writes as it likes.
+class SlowSource {
+ public:
+  SlowSource(const ScratchDir& dir, const std::string& name) : Path(dir.File(name + ".ASM")) {
+    Made = ::mkfifo(Path.c_str(), 0600) == 0;
+  }
+  ~SlowSource() { Close(); }
+  bool Made;
+  // Waits until the program has the pipe open for reading.
+  bool Open() {
+    return Eventually([&] { return (Fd = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; });
+  }
+  bool Send(const std::string& text) {
+    return ::write(Fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+  void Close() {
+    if (Fd >= 0) ::close(Fd);
+    Fd = -1;
+  }
+
+ private:
+  std::string Path;
+  int Fd = -1;
+};
+
+class RealTerminalRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!asm88::testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    if (::access(ASM88_BINARY, X_OK) != 0) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  }
+  ScratchDir Dir;
+};
+
+TEST_F(RealTerminalRun, AListingSentElsewhereLeavesTheTerminalToItsOtherReaders) {
+  SlowSource source(Dir, "PIPED");
+  ASSERT_TRUE(source.Made);
+  TmuxPane pane(Dir.Path(), std::string(ASM88_BINARY) + " PIPED > listing.txt");
+  ASSERT_TRUE(source.Open()) << pane.Text();
+  // The program is running, its listing going to a file: the terminal keeps
+  // its modes, and what is typed stays there for the next program.
+  std::string modes = pane.Modes();
+  EXPECT_TRUE(HasMode(modes, "icanon") && HasMode(modes, "echo") && HasMode(modes, "ixon"))
+      << modes;
+  pane.Keys("x Enter");
+  ASSERT_TRUE(Eventually([&] { return pane.BytesTyped() == 2; }, 5)) << pane.BytesTyped();
+  ASSERT_TRUE(source.Send(" NOP\r\n NOP\r\n"));
+  source.Close();
+  ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
+  EXPECT_EQ(pane.BytesTyped(), 2);
+  EXPECT_NE(Dir.Read("listing.txt").find("0101:90              NOP"), std::string::npos)
+      << Dir.Read("listing.txt");
+}
+
+TEST_F(RealTerminalRun, LinesFromASlowSourceShowAsTheyCome) {
+  SlowSource source(Dir, "SLOW");
+  ASSERT_TRUE(source.Made);
+  TmuxPane pane(Dir.Path(), std::string(ASM88_BINARY) + " SLOW");
+  ASSERT_TRUE(source.Open()) << pane.Text();
+  // Far less than a write's worth: what waits shows at the first line end
+  // after a moment has passed, here at the start of each next line.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(source.Send(" NOP\r\n"));
+  EXPECT_TRUE(Eventually([&] { return pane.Shows("ASSEMBLY OF  \"SLOW.ASM\""); }, 5))
+      << pane.Text();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(source.Send(" INC AX\r\n"));
+  EXPECT_TRUE(Eventually([&] { return pane.Shows("0100:90              NOP"); }, 5)) << pane.Text();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(source.Send(" NOP\r\n"));
+  EXPECT_TRUE(Eventually([&] { return pane.Shows("0101:40              INC AX"); }, 5))
+      << pane.Text();
+  EXPECT_FALSE(pane.Shows("EXIT:"));
+  source.Close();
+  ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
+}
+
+// Five labels: the table's first row holds four cells, the last one beyond
+// column 60.
+constexpr char LabelsSource[] =
+    "NAMES    NOP\r\nFIRST    NOP\r\nSECOND   NOP\r\nTHIRD    NOP\r\nFOURTH   NOP\r\n";
+
+TEST_F(RealTerminalRun, ANarrowTerminalCutsRowsCleanlyAndSaysSoAfterTheRun) {
+  Dir.Write("LABELS.ASM", LabelsSource);
+  Harness model;
+  ASSERT_EQ(model.Assemble(LabelsSource, {}, "LABELS"), 0);
+  std::string tableRow;
+  for (const std::string& row : model.ScreenLines()) {
+    if (row.rfind("NAMES    = ", 0) == 0) tableRow = row;
+  }
+  ASSERT_GT(tableRow.size(), 60u) << model.ScreenText();
+  std::string cut = tableRow.substr(0, 60);
+  cut.erase(cut.find_last_not_of(' ') + 1);
+  const std::string notice = "asm88: the terminal has 60 columns, the listing 80: its rows we";
+
+  {
+    TmuxPane pane(Dir.Path(), std::string(ASM88_BINARY) + " -O LABELS", 60);
+    ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
+    std::vector<std::string> rows = pane.Rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), cut), rows.end()) << "no row " << cut << " in\n"
+                                                                    << pane.Text();
+    // The notice stands after the summary, on the terminal alone.
+    std::string text = pane.Text();
+    EXPECT_LT(text.find("ERRORS:  0"), text.find(notice)) << text;
+    std::string dump = Dir.Read("LABELS.DMP");
+    EXPECT_NE(dump.find(tableRow + "\r\n"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("asm88:"), std::string::npos) << dump;
+  }
+  {
+    TmuxPane pane(Dir.Path(), std::string(ASM88_BINARY) + " LABELS 2>errors.txt", 60);
+    ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
+    EXPECT_FALSE(pane.Shows("asm88:")) << pane.Text();
+    EXPECT_EQ(Dir.Read("errors.txt"), "");
   }
 }
 

@@ -1,11 +1,15 @@
 #include "platform/screen_renderer.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <system_error>
 
 #include "platform/terminal.h"
 
@@ -13,11 +17,9 @@ namespace asm88 {
 
 namespace {
 
-constexpr std::size_t FlushSize = 8 * 1024;
-
 // Code points of the PC character set for the codes that are not printable ASCII.
 constexpr std::array<char16_t, 32> LowGlyphs = {
-    u' ',    u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
+    u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
     u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
     u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC'};
@@ -88,11 +90,109 @@ void AppendGlyph(std::string& out, std::uint8_t c) {
   }
 }
 
-TerminalRenderer::TerminalRenderer(int fd, int rows, bool linuxConsole)
-    : Descriptor(fd), RowCount(rows), LinuxConsole(linuxConsole) {
-  // Without line wrap a terminal narrower than the listing cuts rows instead of
-  // breaking them, so its rows stay those of the screen model.
-  Out = "\x1b[?7l";
+bool WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole) {
+  // Scroll Lock on a Linux console stops the output itself; each write is let
+  // through and the stop put back, so that a key shows one more line.
+  bool stopped = linuxConsole && ScrollLockLit(fd);
+  if (stopped) ::tcflow(fd, TCOON);
+  bool written = WriteAll(fd, bytes);
+  if (stopped) ::tcflow(fd, TCOOFF);
+  return written;
+}
+
+BackgroundWriter::BackgroundWriter(int fd, bool linuxConsole)
+    : Descriptor(fd), LinuxConsole(linuxConsole) {
+  // Signals go to the program's thread, whose waits they are meant to end.
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+  Worker = std::thread(&BackgroundWriter::Run, this);
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+BackgroundWriter::~BackgroundWriter() {
+  {
+    std::unique_lock<std::mutex> hold(Lock);
+    Changed.wait(hold, [this] { return !Busy; });
+    Stopping = true;
+  }
+  Changed.notify_all();
+  Worker.join();
+}
+
+void BackgroundWriter::Hand(std::string& chunk) {
+  {
+    std::unique_lock<std::mutex> hold(Lock);
+    Changed.wait(hold, [this] { return !Busy; });
+    InFlight.swap(chunk);
+    Busy = true;
+  }
+  chunk.clear();
+  Changed.notify_all();
+}
+
+void BackgroundWriter::Drain() {
+  std::unique_lock<std::mutex> hold(Lock);
+  Changed.wait(hold, [this] { return !Busy; });
+}
+
+void BackgroundWriter::Run() {
+  std::unique_lock<std::mutex> hold(Lock);
+  for (;;) {
+    Changed.wait(hold, [this] { return Busy || Stopping; });
+    if (!Busy) return;
+    bool gone = Gone;
+    hold.unlock();
+    // Once the output is gone, the rest is dropped.
+    if (!gone) gone = !WriteToTerminal(Descriptor, InFlight, LinuxConsole);
+    hold.lock();
+    Gone = gone;
+    InFlight.clear();
+    Busy = false;
+    Changed.notify_all();
+  }
+}
+
+OutputBuffer::OutputBuffer(int fd, MonotonicClock& time, bool linuxConsole, bool background)
+    : Descriptor(fd), Time(time), LinuxConsole(linuxConsole), LastWrite(time.Microseconds()) {
+  if (!background) return;
+  try {
+    Writer = std::make_unique<BackgroundWriter>(fd, linuxConsole);
+  } catch (const std::system_error&) {
+    // No thread to be had: the writes are the run's own.
+  }
+}
+
+void OutputBuffer::WriteOut() {
+  if (Text.empty()) return;
+  LastWrite = Time.Microseconds();
+  if (Writer) {
+    Writer->Hand(Text);
+    return;
+  }
+  if (!Broken) Broken = !WriteToTerminal(Descriptor, Text, LinuxConsole);
+  Text.clear();
+}
+
+void OutputBuffer::Drain() {
+  WriteOut();
+  if (Writer) Writer->Drain();
+}
+
+TerminalRenderer::TerminalRenderer(Console& screen, int fd, MonotonicClock& time,
+                                   TerminalTraits traits, bool background)
+    : Screen(screen),
+      Output(fd, time, traits.LinuxConsole, background),
+      Out(Output.Text),
+      RowCount(screen.Rows()),
+      Width(traits.Columns > 0 ? std::min(traits.Columns, Console::Columns) : Console::Columns),
+      WrapOff(traits.Columns < Console::Columns),
+      NewLine(traits.LineFeedReturns ? "\n" : "\r\n"),
+      Blanks(RowCount, 1) {
+  // A terminal narrower than the listing would break its rows in two; without
+  // line wrap it cuts them and keeps the rows of the screen model.
+  if (WrapOff) Out = "\x1b[?7l";
 }
 
 void TerminalRenderer::Cleared() {
@@ -101,63 +201,109 @@ void TerminalRenderer::Cleared() {
   TermAttribute = Intensity::Normal;
   TermColumn = 1;
   TermRow = 1;
-  WantColumn = 1;
-  WantRow = 1;
+  std::fill(Blanks.begin(), Blanks.end(), 1);
+  BlanksTop = 0;
 }
 
-void TerminalRenderer::CellWritten(int column, int row, Cell cell) {
-  MoveTo(column, row);
-  SetAttribute(cell.Attr);
-  AppendGlyph(Out, cell.Char);
-  TermColumn = column < Console::Columns ? column + 1 : 0;
-  FlushIfFull();
+void TerminalRenderer::Scrolling() {
+  Render();
+  // A line feed on the last row scrolls the terminal as the model scrolls.
+  MoveToRow(RowCount);
+  Out += NewLine;
+  TermColumn = 1;
+  BlankFrom(1) = 1;  // the top row goes, and comes back as the new last row, blank
+  BlanksTop = BlanksTop + 1 == RowCount ? 0 : BlanksTop + 1;
+  if (Output.Full()) Output.WriteOut();
 }
 
-void TerminalRenderer::CursorMoved(int column, int row) {
-  WantColumn = column;
-  WantRow = row;
+void TerminalRenderer::CarriageReturned() {
+  if (!(Screen.Damaged() || !Out.empty()) || !Output.Due()) return;
+  Render();
+  MoveTo(Screen.CursorColumn(), Screen.CursorRow());
+  Output.WriteOut();
 }
 
-void TerminalRenderer::Scrolled() {
-  MoveTo(TermColumn == 0 ? 1 : TermColumn, RowCount);
-  // A line feed on the last row scrolls the terminal as it scrolled the model.
-  Out += '\n';
-  TermColumn = 0;
-  FlushIfFull();
+void TerminalRenderer::Bell() {
+  Render();
+  Out += '\a';
 }
-
-void TerminalRenderer::Bell() { Out += '\a'; }
 
 void TerminalRenderer::Flush() {
-  MoveTo(WantColumn, WantRow);
-  WriteOut();
+  Render();
+  MoveTo(Screen.CursorColumn(), Screen.CursorRow());
+  Output.Drain();
 }
 
 void TerminalRenderer::Finish() {
   if (Finished) return;
   Finished = true;
-  MoveTo(WantColumn, WantRow);
-  Out += TerminalResetSequence;
-  WriteOut();
+  Render();
+  MoveTo(Screen.CursorColumn(), Screen.CursorRow());
+  Out += WrapOff ? TerminalResetSequence : "\x1b[0m";
+  Output.Drain();
+}
+
+void TerminalRenderer::Render() {
+  if (!Screen.Damaged()) return;
+  for (int row = 1; row <= RowCount; ++row) {
+    Console::Damage damage = Screen.DamageOf(row);
+    if (damage.From <= std::min(damage.To, Width)) {
+      RenderRow(row, damage.From, std::min(damage.To, Width));
+    }
+  }
+  Screen.ClearDamage();
+  if (Output.Full()) Output.WriteOut();
+}
+
+void TerminalRenderer::RenderRow(int row, int from, int to) {
+  Console::RowView cells = Screen.RowCells(row);
+  int& blankFrom = BlankFrom(row);
+  int last = to;
+  while (last >= from && last >= blankFrom && cells[last - 1].Char == ' ') --last;
+  if (last < from) return;
+  MoveTo(from, row);
+  for (int column = from; column <= last;) {
+    int plain = column;
+    // A blank looks the same in every intensity.
+    while (plain <= last && cells[plain - 1].Char >= 0x20 && cells[plain - 1].Char < 0x7F &&
+           (cells[plain - 1].Char == ' ' ||
+            (AttributeKnown && cells[plain - 1].Attr == TermAttribute))) {
+      ++plain;
+    }
+    if (plain > column) {
+      AppendPlain(cells, column, plain - 1);
+      column = plain;
+      continue;
+    }
+    SetAttribute(cells[column - 1].Attr);
+    AppendGlyph(Out, cells[column - 1].Char);
+    ++column;
+  }
+  TermColumn = last < Width ? last + 1 : 0;
+  if (last >= blankFrom) blankFrom = last + 1;
+}
+
+void TerminalRenderer::AppendPlain(Console::RowView cells, int from, int to) {
+  std::size_t at = Out.size();
+  Out.resize(at + static_cast<std::size_t>(to - from + 1));
+  char* out = Out.data() + at;
+  for (int column = from; column <= to; ++column)
+    *out++ = static_cast<char>(cells[column - 1].Char);
+}
+
+int& TerminalRenderer::BlankFrom(int row) {
+  int index = BlanksTop + row - 1;
+  return Blanks[index >= RowCount ? index - RowCount : index];
 }
 
 void TerminalRenderer::MoveTo(int column, int row) {
   if (row == TermRow + 1 && column == 1) {
-    Out += "\r\n";
+    Out += NewLine;
     TermRow = row;
     TermColumn = 1;
     return;
   }
-  if (row > TermRow) {
-    Out += "\x1b[";
-    AppendNumber(Out, row - TermRow);
-    Out += 'B';
-  } else if (row < TermRow) {
-    Out += "\x1b[";
-    AppendNumber(Out, TermRow - row);
-    Out += 'A';
-  }
-  TermRow = row;
+  MoveToRow(row);
   if (column == TermColumn) return;
   if (column == 1) {
     Out += '\r';
@@ -169,56 +315,52 @@ void TerminalRenderer::MoveTo(int column, int row) {
   TermColumn = column;
 }
 
+void TerminalRenderer::MoveToRow(int row) {
+  if (row > TermRow) {
+    Out += "\x1b[";
+    AppendNumber(Out, row - TermRow);
+    Out += 'B';
+  } else if (row < TermRow) {
+    Out += "\x1b[";
+    AppendNumber(Out, TermRow - row);
+    Out += 'A';
+  }
+  TermRow = row;
+}
+
 void TerminalRenderer::SetAttribute(Intensity attr) {
   if (AttributeKnown && attr == TermAttribute) return;
   switch (attr) {
-    case Intensity::Normal:
-      Out += "\x1b[0m";
-      break;
-    case Intensity::High:
-      Out += "\x1b[0;1m";
-      break;
-    case Intensity::Low:
-      Out += "\x1b[0;2m";
-      break;
+    case Intensity::Normal: Out += "\x1b[0m"; break;
+    case Intensity::High: Out += "\x1b[0;1m"; break;
+    case Intensity::Low: Out += "\x1b[0;2m"; break;
   }
   AttributeKnown = true;
   TermAttribute = attr;
 }
 
-void TerminalRenderer::FlushIfFull() {
-  if (Out.size() >= FlushSize) WriteOut();
-}
-
-void TerminalRenderer::WriteOut() {
-  if (Out.empty()) return;
-  if (!Broken) {
-    // Scroll Lock on a Linux console stops the output itself; each write is let
-    // through and the stop put back, so that a key shows one more line.
-    bool stopped = LinuxConsole && ScrollLockLit(Descriptor);
-    if (stopped) ::tcflow(Descriptor, TCOON);
-    Broken = !WriteAll(Descriptor, Out);
-    if (stopped) ::tcflow(Descriptor, TCOOFF);
-  }
-  Out.clear();
-}
-
-PlainRenderer::PlainRenderer(const Console& screen, int fd) : Screen(screen), Descriptor(fd) {}
+PlainRenderer::PlainRenderer(const Console& screen, int fd, MonotonicClock& time)
+    : Screen(screen), Output(fd, time) {}
 
 void PlainRenderer::Cleared() { NextRow = 1; }
 
-void PlainRenderer::CursorMoved(int column, int row) {
-  (void)column;
+void PlainRenderer::CursorRowChanged(int row) {
   EmitRowsBefore(row);
+  WriteOutWhenDue();
 }
 
-void PlainRenderer::Scrolled() {
-  // Every row moved up: the row the cursor just left is now the one above it.
-  if (NextRow > 1) --NextRow;
-  EmitRowsBefore(Screen.CursorRow());
+void PlainRenderer::Scrolling() {
+  // The last row is left, and every row moves up.
+  EmitRowsBefore(Screen.Rows() + 1);
+  NextRow = Screen.Rows();
+  WriteOutWhenDue();
 }
 
-void PlainRenderer::Flush() { WriteOut(); }
+void PlainRenderer::WriteOutWhenDue() {
+  if (Output.Full() || (!Output.Text.empty() && Output.Due())) Output.WriteOut();
+}
+
+void PlainRenderer::Flush() { Output.WriteOut(); }
 
 void PlainRenderer::Finish() {
   if (Finished) return;
@@ -228,25 +370,21 @@ void PlainRenderer::Finish() {
     --last;
   }
   EmitRowsBefore(last + 1);
-  WriteOut();
+  Output.WriteOut();
 }
 
 void PlainRenderer::EmitRowsBefore(int row) {
-  while (NextRow < row) EmitRow(NextRow++);
-  if (Out.size() >= FlushSize) WriteOut();
-}
-
-void PlainRenderer::EmitRow(int row) {
-  std::string text = Screen.RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  Out += text;
-  Out += '\n';
-}
-
-void PlainRenderer::WriteOut() {
-  if (Out.empty()) return;
-  if (!Broken) Broken = !WriteAll(Descriptor, Out);
-  Out.clear();
+  for (; NextRow < row; ++NextRow) {
+    Console::RowView cells = Screen.RowCells(NextRow);
+    int last = Console::Columns;
+    while (last > 0 && cells[last - 1].Char == ' ') --last;
+    std::size_t at = Output.Text.size();
+    Output.Text.resize(at + last + 1);
+    char* out = Output.Text.data() + at;
+    for (int column = 0; column < last; ++column)
+      out[column] = static_cast<char>(cells[column].Char);
+    out[last] = '\n';
+  }
 }
 
 }  // namespace asm88

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/terminal.h"
 
 namespace asm88 {
 
@@ -15,40 +22,107 @@ bool WriteAll(int fd, std::string_view bytes);
 // so that control codes and bytes from 80h on keep one column each.
 void AppendGlyph(std::string& out, std::uint8_t c);
 
-// Follows the screen model on a terminal as it changes: one write per flush,
-// cursor moves relative to the row so that the screen never flickers.
-class TerminalRenderer : public ScreenObserver {
+// Writes chunks to a terminal from a thread of its own, so that the run goes
+// on while the terminal (and the kernel's work for it) takes its time: one
+// chunk in flight while the next is filled. Chunks go out whole and in order.
+// Signals are left to the program's own thread.
+class BackgroundWriter {
  public:
   // `linuxConsole`: output stopped by Scroll Lock is let through for each write.
-  TerminalRenderer(int fd, int rows, bool linuxConsole = false);
+  BackgroundWriter(int fd, bool linuxConsole);
+  ~BackgroundWriter();  // after all handed over is written
+  BackgroundWriter(const BackgroundWriter&) = delete;
+  BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+  // Takes the text, leaving `chunk` empty; waits while the previous one is out.
+  void Hand(std::string& chunk);
+  void Drain();  // returns when all handed over is written
+
+ private:
+  void Run();
+
+  int Descriptor;
+  bool LinuxConsole;
+  std::mutex Lock;
+  std::condition_variable Changed;
+  std::string InFlight;
+  bool Busy = false;
+  bool Stopping = false;
+  bool Gone = false;
+  std::thread Worker;
+};
+
+// Writes `bytes` to a terminal; with `linuxConsole`, past a stop by Scroll Lock.
+bool WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole);
+
+// What a renderer has to write, sent in few large writes: when much is
+// waiting, when asked, and at a line end once some 40 ms have passed since the
+// last write, so that a slow source still shows as it comes.
+class OutputBuffer {
+ public:
+  // With `background`, the writes are a BackgroundWriter's.
+  OutputBuffer(int fd, MonotonicClock& time, bool linuxConsole = false, bool background = false);
+  std::string Text;
+  bool Full() const { return Text.size() >= FullSize; }
+  bool Due() { return Time.Microseconds() - LastWrite >= DueAfter; }  // since the last write
+  void WriteOut();
+  void Drain();  // all written out
+
+ private:
+  static constexpr std::size_t FullSize = 16 * 1024;
+  static constexpr std::int64_t DueAfter = 40 * 1000;
+  int Descriptor;
+  MonotonicClock& Time;
+  bool LinuxConsole;
+  bool Broken = false;
+  std::int64_t LastWrite;
+  std::unique_ptr<BackgroundWriter> Writer;
+};
+
+// Follows the screen model on a terminal: the cells written since the last
+// look go out when their row scrolls, at a flush, or when the output is due.
+// An ordinary listing row goes out as its text and "\r\n".
+class TerminalRenderer : public ScreenObserver {
+ public:
+  // A terminal narrower than the screen, or one that tells no width, gets
+  // line wrap switched off and each row cut at its edge. With `background`,
+  // the writes overlap the run (a flush waits for them).
+  TerminalRenderer(Console& screen, int fd, MonotonicClock& time, TerminalTraits traits = {},
+                   bool background = false);
 
   void Cleared() override;
-  void CellWritten(int column, int row, Cell cell) override;
-  void CursorMoved(int column, int row) override;
-  void Scrolled() override;
+  void Scrolling() override;
+  void CarriageReturned() override;
   void Bell() override;
   void Flush() override;
   // The last flush: the cursor where the model has it, attributes and line wrap back.
   void Finish();
 
  private:
+  void Render();
+  void RenderRow(int row, int from, int to);
+  void AppendPlain(Console::RowView cells, int from, int to);
+  int& BlankFrom(int row);
   void MoveTo(int column, int row);
+  void MoveToRow(int row);
   void SetAttribute(Intensity attr);
-  void WriteOut();
-  void FlushIfFull();
 
-  int Descriptor;
+  Console& Screen;
+  OutputBuffer Output;
+  std::string& Out;  // Output.Text
   int RowCount;
-  bool LinuxConsole;
-  bool Broken = false;
+  int Width;  // columns shown, at most 80
+  bool WrapOff;
+  const char* NewLine;  // to column 1 of the next row
   bool Finished = false;
-  std::string Out;
-  int TermColumn = 0;  // 0: not known, after column 80 or a bare line feed
+  int TermColumn = 0;  // 0: not known, after the last column or a bare line feed
   int TermRow = 1;
-  int WantColumn = 1;
-  int WantRow = 1;
   bool AttributeKnown = false;
   Intensity TermAttribute = Intensity::Normal;
+  // For each terminal row, a ring like the model's: from this column on the
+  // terminal shows blanks, so blanks written there need not be sent.
+  std::vector<int> Blanks;
+  int BlanksTop = 0;
 };
 
 // The screen as plain text for output that is no terminal: each row once the
@@ -56,25 +130,22 @@ class TerminalRenderer : public ScreenObserver {
 // the rows still open at the end. A row rewritten in place shows as it was left.
 class PlainRenderer : public ScreenObserver {
  public:
-  PlainRenderer(const Console& screen, int fd);
+  PlainRenderer(const Console& screen, int fd, MonotonicClock& time);
 
   void Cleared() override;
-  void CursorMoved(int column, int row) override;
-  void Scrolled() override;
+  void CursorRowChanged(int row) override;
+  void Scrolling() override;
   void Flush() override;
   void Finish();
 
  private:
   void EmitRowsBefore(int row);
-  void EmitRow(int row);
-  void WriteOut();
+  void WriteOutWhenDue();
 
   const Console& Screen;
-  int Descriptor;
-  bool Broken = false;
+  OutputBuffer Output;
   bool Finished = false;
   int NextRow = 1;  // rows above it have been written
-  std::string Out;
 };
 
 }  // namespace asm88

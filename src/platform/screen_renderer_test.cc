@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fakes.h"
+
 namespace asm88 {
 namespace {
 
@@ -34,13 +36,26 @@ class OutputCapture {
 };
 
 struct PlainScreen {
-  explicit PlainScreen(int rows) : Screen(rows), Renderer(Screen, Out.Fd()) {
+  explicit PlainScreen(int rows) : Screen(rows), Renderer(Screen, Out.Fd(), Time) {
     Screen.SetObserver(&Renderer);
     Screen.ClearScreen();
   }
   OutputCapture Out;
+  ManualClock Time;
   Console Screen;
   PlainRenderer Renderer;
+};
+
+// A screen rendered live into a file, with time that moves only when told.
+struct LiveScreen {
+  explicit LiveScreen(TerminalTraits traits = {}) : Renderer(Screen, Out.Fd(), Time, traits) {
+    Screen.SetObserver(&Renderer);
+    Screen.ClearScreen();
+  }
+  OutputCapture Out;
+  ManualClock Time;
+  Console Screen{25};
+  TerminalRenderer Renderer;
 };
 
 TEST(PlainRenderer, WritesEachRowOnceWhenTheCursorLeavesIt) {
@@ -105,7 +120,9 @@ TEST(PlainRenderer, AnEmptyLastRowIsNotWrittenAndBytesPassAsStored) {
 class MiniTerminal {
  public:
   MiniTerminal(int width, int height, bool onlcr)
-      : Width(width), Height(height), Onlcr(onlcr),
+      : Width(width),
+        Height(height),
+        Onlcr(onlcr),
         Glyphs(height, std::vector<std::string>(width, " ")),
         Attrs(height, std::vector<Intensity>(width, Intensity::Normal)) {}
 
@@ -147,6 +164,7 @@ class MiniTerminal {
 
   int Width, Height;
   bool Onlcr;
+  bool AutoWrap = true;
   std::vector<std::vector<std::string>> Glyphs;
   std::vector<std::vector<Intensity>> Attrs;
   int Column = 1, Row = 1, Bells = 0;
@@ -170,15 +188,15 @@ class MiniTerminal {
       case 'm':
         for (std::size_t at = 0; at <= parameters.size();) {
           std::size_t semi = parameters.find(';', at);
-          std::string p = parameters.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+          std::string p =
+              parameters.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
           int code = p.empty() ? 0 : std::stoi(p);
           Attr = code == 1 ? Intensity::High : code == 2 ? Intensity::Low : Intensity::Normal;
           if (semi == std::string::npos) break;
           at = semi + 1;
         }
         break;
-      default:
-        FAIL() << "control not understood: " << parameters << final;
+      default: FAIL() << "control not understood: " << parameters << final;
     }
     PendingWrap = false;
   }
@@ -206,7 +224,6 @@ class MiniTerminal {
       PendingWrap = true;
     }
   }
-  bool AutoWrap = true;
   bool PendingWrap = false;
   Intensity Attr = Intensity::Normal;
 };
@@ -214,6 +231,8 @@ class MiniTerminal {
 struct TerminalShape {
   int Width;
   bool Onlcr;
+  bool Background = false;
+  bool TellsItsWidth = true;
 };
 
 class TerminalRendererReplay : public ::testing::TestWithParam<TerminalShape> {};
@@ -262,6 +281,12 @@ void DriveLikeAListing(Console& screen, const std::function<void()>& check) {
   screen.MoveCursor(3, screen.Rows() - 4);
   screen.Write("up");
   check();
+  // Blanks over text must reach the terminal; blanks on a blank row need not.
+  screen.MoveCursor(1, screen.Rows() - 4);
+  screen.Write("   ");
+  screen.MoveCursor(20, 2);
+  screen.Write(std::string(30, ' ') + "x" + std::string(30, ' '));
+  check();
   screen.MoveCursor(40, screen.Rows() - 1);
 }
 
@@ -269,8 +294,10 @@ TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
   const TerminalShape shape = GetParam();
   const int rows = 12;
   OutputCapture out;
+  ManualClock time;
   Console screen(rows);
-  TerminalRenderer renderer(out.Fd(), rows);
+  const int told = shape.TellsItsWidth ? shape.Width : 0;
+  TerminalRenderer renderer(screen, out.Fd(), time, {told, false, shape.Onlcr}, shape.Background);
   screen.SetObserver(&renderer);
   MiniTerminal terminal(shape.Width, rows, shape.Onlcr);
   std::size_t fed = 0;
@@ -281,9 +308,8 @@ TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
     terminal.Feed(text.substr(fed));
     fed = text.size();
     for (int row = 1; row <= rows; ++row) {
+      // A terminal narrower than the screen shows what fits and keeps its rows.
       for (int column = 1; column <= shape.Width; ++column) {
-        // A terminal narrower than the screen shows what fits and keeps its rows.
-        if (column == shape.Width && shape.Width < Console::Columns) break;
         std::string expected = " ";
         Intensity attr = Intensity::Normal;
         if (column <= Console::Columns) {
@@ -309,36 +335,160 @@ TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
   renderer.Finish();
   compare();
   EXPECT_EQ(terminal.Bells, 1);
-  // The way out leaves normal text and line wrap on.
-  EXPECT_TRUE(out.Text().ends_with("\x1b[0m\x1b[?7h"));
+  // Line wrap is switched off only where rows would break, and back on at the
+  // end; the way out leaves normal text.
+  bool narrow = told < Console::Columns;
+  EXPECT_EQ(out.Text().starts_with("\x1b[?7l"), narrow);
+  EXPECT_EQ(out.Text().find("\x1b[?7l", 1), std::string::npos);
+  EXPECT_TRUE(out.Text().ends_with(narrow ? "\x1b[0m\x1b[?7h" : "\x1b[0m"));
+  EXPECT_TRUE(terminal.AutoWrap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TerminalRendererReplay,
                          ::testing::Values(TerminalShape{80, true}, TerminalShape{80, false},
                                            TerminalShape{132, true}, TerminalShape{132, false},
-                                           TerminalShape{60, true}),
+                                           TerminalShape{60, true},
+                                           TerminalShape{80, true, false, false},
+                                           TerminalShape{80, true, true}),
                          [](const auto& testCase) {
-                           return std::to_string(testCase.param.Width) +
-                                  (testCase.param.Onlcr ? "Onlcr" : "BareLineFeed");
+                           const TerminalShape& shape = testCase.param;
+                           return std::to_string(shape.Width) +
+                                  (shape.Onlcr ? "Onlcr" : "BareLineFeed") +
+                                  (shape.Background ? "InTheBackground" : "") +
+                                  (shape.TellsItsWidth ? "" : "WidthUntold");
                          });
 
 TEST(TerminalRenderer, WritesOnlyAtFlushPointsOrWhenMuchIsWaiting) {
-  OutputCapture out;
-  Console screen(25);
-  TerminalRenderer renderer(out.Fd(), 25);
-  screen.SetObserver(&renderer);
-  screen.ClearScreen();
+  LiveScreen live;
+  Console& screen = live.Screen;
+  OutputCapture& out = live.Out;
   screen.Write("held back");
   EXPECT_EQ(out.Text(), "");
   screen.Flush();
   std::string flushed = out.Text();
   EXPECT_NE(flushed.find("held back"), std::string::npos);
-  for (int line = 0; line < 400; ++line) {
+  for (int line = 0; line < 1000; ++line) {
     screen.Write("0100:90              NOP");
     screen.EndLine();
   }
   // A long run without a pause still reaches the terminal as it goes.
-  EXPECT_GT(out.Text().size(), flushed.size() + 4000);
+  EXPECT_GT(out.Text().size(), flushed.size() + 10000);
+}
+
+// One listing line as the pass writes it: the location, blanks, the source
+// from column 21, then the bytes put in from column 6 and perhaps a marker.
+void WriteListingLine(Console& screen, int line, bool marked) {
+  screen.EndLine();
+  screen.Write("01" + std::to_string(10 + line) + ":");
+  screen.Write(std::string(15, ' '));
+  screen.Write("MOV  AX,%LABEL       ; comment " + std::to_string(line));
+  if (marked) {
+    screen.MoveCursor(5, screen.CursorRow());
+    screen.HighIntensity();
+    screen.Write("*");
+    screen.LowIntensity();
+  }
+  screen.MoveCursor(6, screen.CursorRow());
+  screen.Write("B80001");
+  screen.NormalIntensity();
+}
+
+TEST(TerminalRenderer, AnOrdinaryListingRowGoesOutAsItsTextAndALineEnd) {
+  for (bool lineFeedReturns : {true, false}) {
+    LiveScreen live({80, false, lineFeedReturns});
+    Console& screen = live.Screen;
+    OutputCapture& out = live.Out;
+    for (int line = 0; line < 30; ++line) WriteListingLine(screen, line, false);
+    screen.Flush();
+    std::size_t start = out.Text().size();
+    std::string expected;
+    const std::string end = lineFeedReturns ? "\n" : "\r\n";
+    for (int line = 30; line < 60; ++line) {
+      WriteListingLine(screen, line, line == 40);
+      expected += end + screen.RowText(screen.CursorRow()).substr(0, 53);
+    }
+    screen.EndLine();
+    screen.Flush();
+    expected += end;
+    std::string stream = out.Text().substr(start);
+    // The marked line alone brings attributes: high for the "*", low after it,
+    // normal again before the text that follows the blanks.
+    std::size_t marked = expected.find("0150*");
+    ASSERT_NE(marked, std::string::npos);
+    expected.replace(marked, 5, "0150\x1b[0;1m*\x1b[0;2m");
+    expected.insert(expected.find("MOV", marked), "\x1b[0m");
+    EXPECT_EQ(stream, expected) << (lineFeedReturns ? "onlcr" : "bare line feed");
+  }
+}
+
+TEST(TerminalRenderer, OutputWaitingSomeFortyMillisecondsGoesOutAtTheNextLineEnd) {
+  LiveScreen live;
+  Console& screen = live.Screen;
+  OutputCapture& out = live.Out;
+  ManualClock& time = live.Time;
+  screen.Write("banner");
+  time.Advance(39000);
+  screen.EndLine();
+  EXPECT_EQ(out.Text(), "") << "a fast run writes in large pieces";
+  time.Advance(1000);
+  screen.Write("0100:90");  // the line in progress goes too, without a line end
+  EXPECT_EQ(out.Text(), "");
+  screen.CarriageReturn();
+  EXPECT_NE(out.Text().find("banner\r\n0100:90\r"), std::string::npos) << out.Text();
+  std::size_t written = out.Text().size();
+  // The clock starts again with that write.
+  time.Advance(30000);
+  screen.EndLine();
+  screen.Write("0101:90");
+  screen.EndLine();
+  EXPECT_EQ(out.Text().size(), written);
+  time.Advance(10000);
+  screen.EndLine();
+  EXPECT_NE(out.Text().find("0101:90", written), std::string::npos);
+}
+
+TEST(PlainRenderer, RowsWaitingSomeFortyMillisecondsGoOutAtTheNextLineEnd) {
+  PlainScreen plain(25);
+  plain.Screen.Write("first");
+  plain.Time.Advance(39000);
+  plain.Screen.EndLine();
+  EXPECT_EQ(plain.Out.Text(), "");
+  plain.Time.Advance(1000);
+  plain.Screen.Write("second");
+  plain.Screen.EndLine();
+  EXPECT_EQ(plain.Out.Text(), "first\nsecond\n");
+}
+
+TEST(BackgroundWriter, WritesEveryChunkWholeAndInOrder) {
+  OutputCapture out;
+  std::string expected;
+  {
+    BackgroundWriter writer(out.Fd(), false);
+    for (int n = 0; n < 200; ++n) {
+      std::string chunk = "chunk " + std::to_string(n) + std::string(n * 37 % 5000, '.') + "\n";
+      expected += chunk;
+      writer.Hand(chunk);
+      EXPECT_TRUE(chunk.empty());
+    }
+    writer.Drain();
+    EXPECT_EQ(out.Text(), expected);
+    std::string last = "last\n";
+    writer.Hand(last);
+  }
+  EXPECT_EQ(out.Text(), expected + "last\n") << "the writer's end waits for what it was handed";
+}
+
+TEST(BackgroundWriter, AnOutputThatIsGoneDropsTheRestWithoutHanging) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  BackgroundWriter writer(ends[1], false);
+  for (int n = 0; n < 3; ++n) {
+    std::string chunk(100000, 'x');
+    writer.Hand(chunk);
+  }
+  writer.Drain();
+  ::close(ends[1]);
 }
 
 TEST(TerminalRenderer, ShowsThePcCharacterSet) {
@@ -346,10 +496,10 @@ TEST(TerminalRenderer, ShowsThePcCharacterSet) {
     std::uint8_t Code;
     const char* Glyph;
   };
-  for (Case c : {Case{'A', "A"}, Case{0x00, " "}, Case{0x09, "\u25CB"}, Case{0x1A, "\u2192"},
-                 Case{0x1B, "\u2190"}, Case{0x7F, "\u2302"}, Case{0x80, "\u00C7"},
-                 Case{0xB3, "\u2502"}, Case{0xDB, "\u2588"}, Case{0xE1, "\u00DF"},
-                 Case{0xFF, "\u00A0"}}) {
+  for (Case c :
+       {Case{'A', "A"}, Case{0x00, " "}, Case{0x09, "\u25CB"}, Case{0x1A, "\u2192"},
+        Case{0x1B, "\u2190"}, Case{0x7F, "\u2302"}, Case{0x80, "\u00C7"}, Case{0xB3, "\u2502"},
+        Case{0xDB, "\u2588"}, Case{0xE1, "\u00DF"}, Case{0xFF, "\u00A0"}}) {
     std::string glyph;
     AppendGlyph(glyph, c.Code);
     EXPECT_EQ(glyph, c.Glyph) << int(c.Code);

@@ -4,11 +4,13 @@
 #include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 namespace asm88 {
 
@@ -107,6 +109,32 @@ int TerminalRows(int fd) {
   return 25;
 }
 
+TerminalTraits TraitsOf(int fd) {
+  TerminalTraits traits;
+  winsize size{};
+  traits.Columns = ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  traits.LinuxConsole = IsLinuxConsole(fd);
+  termios mode{};
+  traits.LineFeedReturns =
+      ::tcgetattr(fd, &mode) == 0 && (mode.c_oflag & OPOST) != 0 && (mode.c_oflag & ONLCR) != 0;
+  return traits;
+}
+
+void NoticeCutRows(int columns, int screenFd, int errorFd) {
+  if (columns <= 0 || columns >= Console::Columns) return;
+  struct stat screen {};
+  struct stat error {};
+  if (!IsTerminal(screenFd) || !IsTerminal(errorFd) || ::fstat(screenFd, &screen) != 0 ||
+      ::fstat(errorFd, &error) != 0 || screen.st_rdev != error.st_rdev) {
+    return;
+  }
+  std::string width = std::to_string(columns);
+  std::string notice = "asm88: the terminal has " + width +
+                       " columns, the listing 80: its rows were cut at column " + width +
+                       " (-O keeps the whole listing in the .DMP file)\n";
+  WriteQuietly(errorFd, notice.data(), notice.size());
+}
+
 bool IsLinuxConsole(int fd) {
   char lights = 0;
   return ::ioctl(fd, KDGETLED, &lights) == 0;
@@ -187,13 +215,29 @@ void RawInputMode::Restore() {
   if (Guarded) ModeGuarded = 0;
 }
 
-TerminalKeyboard::TerminalKeyboard(int fd) : Descriptor(fd), LinuxConsole(IsLinuxConsole(fd)) {}
+TerminalKeyboard::TerminalKeyboard(int fd, MonotonicClock& time)
+    : Descriptor(fd),
+      Time(time),
+      LinuxConsole(IsLinuxConsole(fd)),
+      ScrollLockSeen(time.Microseconds() - ScrollLockEvery),
+      Arrival(fd) {}
 
 bool TerminalKeyboard::HoldOn() {
-  ReadWaiting();
+  if (MoreWaiting || Arrival.Take()) ReadWaiting();
   // With the terminal gone nothing could release the hold.
   if (Closed) return false;
-  return Input.Hold() || (LinuxConsole && ScrollLockLit(Descriptor));
+  return Input.Hold() || ScrollLockOn();
+}
+
+bool TerminalKeyboard::ScrollLockOn() {
+  // Scroll Lock sends no byte: only its light tells.
+  if (!LinuxConsole) return false;
+  std::int64_t now = Time.Microseconds();
+  if (now - ScrollLockSeen >= ScrollLockEvery) {
+    ScrollLock = ScrollLockLit(Descriptor);
+    ScrollLockSeen = now;
+  }
+  return ScrollLock;
 }
 
 bool TerminalKeyboard::KeyAvailable() {
@@ -209,7 +253,9 @@ void TerminalKeyboard::Wait() {
 }
 
 void TerminalKeyboard::ReadWaiting() {
-  // A few rounds at most, so that a flood of input cannot hold the run.
+  // A few rounds at most, so that a flood of input cannot hold the run; the
+  // rest is read at the next pause point.
+  MoreWaiting = false;
   for (int round = 0; round < 8 && !Closed; ++round) {
     pollfd ready{Descriptor, POLLIN, 0};
     if (::poll(&ready, 1, 0) <= 0) return;
@@ -230,6 +276,7 @@ void TerminalKeyboard::ReadWaiting() {
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
     Closed = true;
   }
+  MoreWaiting = !Closed;
 }
 
 bool SignalBreak::BreakRequested() {
@@ -275,5 +322,64 @@ SignalHandlers::~SignalHandlers() {
 }
 
 void SetScreenResetOnSignal(int fd) { ResetFd = fd; }
+
+// Input arrival: the keyboard's own signal, apart from the run's signals above.
+
+namespace {
+
+volatile std::sig_atomic_t InputArrived = 0;
+
+void OnInputArrived(int number, siginfo_t* info, void* context) {
+  (void)number;
+  (void)context;
+  // The terminal also tells when its output has drained: that is no input.
+  if (info == nullptr || info->si_code != POLL_OUT) InputArrived = 1;
+}
+
+// SIGURG, which other programs ignore unless they ask for it: switching
+// O_ASYNC on makes the terminal's foreground group the owner for a moment.
+bool SignalInputTo(int own) {
+  int flags = ::fcntl(own, F_GETFL);
+  return flags >= 0 && ::fcntl(own, F_SETSIG, SIGURG) == 0 &&
+         ::fcntl(own, F_SETFL, flags | O_ASYNC) == 0 && ::fcntl(own, F_SETOWN, ::getpid()) == 0;
+}
+
+}  // namespace
+
+InputArrival::InputArrival(int fd) {
+  // A description of our own, so that the shell's, which it shares with its
+  // other programs, is left as it is, and closing ours ends the signals.
+  std::string path = "/proc/self/fd/" + std::to_string(fd);
+  int own = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (own < 0) return;
+  struct sigaction action {};
+  action.sa_sigaction = OnInputArrived;
+  action.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  if (::sigaction(SIGURG, &action, &Previous) != 0) {
+    ::close(own);
+    return;
+  }
+  if (!SignalInputTo(own)) {
+    ::close(own);
+    ::sigaction(SIGURG, &Previous, nullptr);
+    return;
+  }
+  Own = own;
+  InputArrived = 1;  // whatever was typed before
+}
+
+InputArrival::~InputArrival() {
+  if (Own < 0) return;
+  ::close(Own);
+  ::sigaction(SIGURG, &Previous, nullptr);
+}
+
+bool InputArrival::Take() {
+  if (Own < 0) return true;
+  if (!InputArrived) return false;
+  InputArrived = 0;
+  return true;
+}
 
 }  // namespace asm88

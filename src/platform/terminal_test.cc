@@ -2,14 +2,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/seccomp.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "platform/run_stop.h"
+#include "support/fakes.h"
 
 namespace asm88 {
 namespace {
@@ -39,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"Letters", "ab", 2, false, 0},
                       KeyCase{"CtrlSIsASwitchNotAKey", "\x13", 0, true, 0},
                       KeyCase{"CtrlQSwitchesOff", "\x13x\x11", 1, false, 0},
-                      KeyCase{"KeysAroundTheSwitch", "a\x13" "b", 2, true, 0},
+                      KeyCase{"KeysAroundTheSwitch",
+                              "a\x13"
+                              "b",
+                              2, true, 0},
                       KeyCase{"CursorKeyIsOneKey", "\x1b[A", 1, false, 0},
                       KeyCase{"FunctionKeyIsOneKey", "\x1b[15~\x1bOP", 2, false, 0},
                       KeyCase{"EscapeAloneIsAKey", "\x1b", 1, false, 0},
@@ -53,22 +62,22 @@ INSTANTIATE_TEST_SUITE_P(
 // A pseudo terminal stands in for the user's.
 class PseudoTerminal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(::openpty(&Master, &Slave, nullptr, nullptr, nullptr), 0);
-  }
+  void SetUp() override { ASSERT_EQ(::openpty(&Master, &Slave, nullptr, nullptr, nullptr), 0); }
   void TearDown() override {
     if (Master >= 0) ::close(Master);
     ::close(Slave);
   }
   void Type(const std::string& bytes) {
     ASSERT_EQ(::write(Master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    // The line discipline hands bytes on asynchronously: wait until they arrive.
+    // The line discipline hands bytes on asynchronously: wait until they
+    // arrive, and a moment more for the signal that tells of them.
     for (int n = 0; n < 200; ++n) {
       int waiting = 0;
       ::ioctl(Slave, FIONREAD, &waiting);
-      if (waiting >= static_cast<int>(bytes.size())) return;
+      if (waiting >= static_cast<int>(bytes.size())) break;
       ::usleep(5000);
     }
+    ::usleep(20000);
   }
   termios Mode() const {
     termios mode{};
@@ -77,6 +86,7 @@ class PseudoTerminal : public ::testing::Test {
   }
   int Master = -1;
   int Slave = -1;
+  ManualClock Time;
 };
 
 TEST_F(PseudoTerminal, RawModeLastsWhileItLivesAndTheHoldFollowsCtrlSAndCtrlQ) {
@@ -91,7 +101,7 @@ TEST_F(PseudoTerminal, RawModeLastsWhileItLivesAndTheHoldFollowsCtrlSAndCtrlQ) {
     EXPECT_FALSE(mode.c_iflag & IXON);
     EXPECT_TRUE(mode.c_lflag & ISIG);  // Ctrl-C stays a signal
 
-    TerminalKeyboard keys(Slave);
+    TerminalKeyboard keys(Slave, Time);
     EXPECT_FALSE(keys.HoldOn());
     EXPECT_FALSE(keys.KeyAvailable());
     Type("\x13");
@@ -124,9 +134,18 @@ TEST_F(PseudoTerminal, SizeAndKindOfTerminal) {
   EXPECT_EQ(TerminalRows(Slave), 43);
   EXPECT_TRUE(IsTerminal(Slave));
   EXPECT_FALSE(IsLinuxConsole(Slave));
+  TerminalTraits traits = TraitsOf(Slave);
+  EXPECT_EQ(traits.Columns, 100);
+  EXPECT_FALSE(traits.LinuxConsole);
+  EXPECT_TRUE(traits.LineFeedReturns);
+  termios mode = Mode();
+  mode.c_oflag &= static_cast<tcflag_t>(~ONLCR);
+  ASSERT_EQ(::tcsetattr(Slave, TCSANOW, &mode), 0);
+  EXPECT_FALSE(TraitsOf(Slave).LineFeedReturns);
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
   EXPECT_EQ(TerminalRows(pipeEnds[1]), 25);
+  EXPECT_EQ(TraitsOf(pipeEnds[1]).Columns, 0);
   EXPECT_FALSE(IsTerminal(pipeEnds[0]));
   RawInputMode none(pipeEnds[0], false);
   EXPECT_FALSE(none.Active());
@@ -136,12 +155,107 @@ TEST_F(PseudoTerminal, SizeAndKindOfTerminal) {
 
 TEST_F(PseudoTerminal, AHungUpTerminalNeverHolds) {
   RawInputMode raw(Slave, false);
-  TerminalKeyboard keys(Slave);
+  TerminalKeyboard keys(Slave, Time);
   Type("\x13");
   ::close(Master);
   Master = -1;
   EXPECT_FALSE(keys.HoldOn());
 }
+
+// A child that the kernel kills at its first system call other than read,
+// write and exit runs `body` with the keyboard; gives how the child ended.
+template <typename Body>
+int InStrictChild(int slave, Body body) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    ManualClock time;
+    TerminalKeyboard keys(slave, time);
+    keys.HoldOn();  // the first ask reads what was typed before
+    if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) ::syscall(SYS_exit, 2);
+    body(keys);
+    ::syscall(SYS_exit, 0);
+  }
+  int status = 0;
+  // Bounded: a child that never ends is ended.
+  for (int n = 0; n < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++n) ::usleep(10000);
+  if (::waitpid(child, &status, WNOHANG) == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return -1;
+  }
+  return status;
+}
+
+TEST_F(PseudoTerminal, APausePointMakesNoSystemCallUntilSomethingIsTyped) {
+  RawInputMode raw(Slave, false);
+  Type("a\x13\x11");  // typed before the run's first pause point
+  int quiet = InStrictChild(Slave, [](TerminalKeyboard& keys) {
+    for (int n = 0; n < 100000; ++n) {
+      if (keys.HoldOn()) ::syscall(SYS_exit, 3);
+    }
+  });
+  if (WIFEXITED(quiet) && WEXITSTATUS(quiet) == 2) GTEST_SKIP() << "no strict seccomp here";
+  EXPECT_TRUE(WIFEXITED(quiet) && WEXITSTATUS(quiet) == 0)
+      << "status " << quiet << ": a pause point with nothing typed made a system call";
+
+  // A key typed is read at the next pause point: the kernel ends the child there.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  std::thread typist([&] {
+    char byte;
+    if (::read(ready[0], &byte, 1) == 1) Type("x");
+  });
+  int typed = InStrictChild(Slave, [&](TerminalKeyboard& keys) {
+    char byte = 1;
+    if (::write(ready[1], &byte, 1) != 1) ::syscall(SYS_exit, 4);
+    for (;;) keys.HoldOn();
+  });
+  typist.join();
+  EXPECT_TRUE(WIFSIGNALED(typed) && WTERMSIG(typed) == SIGKILL) << "status " << typed;
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+struct NoticeCase {
+  const char* Name;
+  int Columns;
+  bool ErrorOnTheSameTerminal;
+  std::string Notice;
+};
+
+class CutRowsNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(CutRowsNotice, IsWrittenOnlyToTheTerminalThatShowsTheListing) {
+  const NoticeCase& c = GetParam();
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  NoticeCutRows(c.Columns, slave, c.ErrorOnTheSameTerminal ? slave : pipeEnds[1]);
+  ::close(pipeEnds[1]);
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+  char buffer[512];
+  ::usleep(20000);
+  ssize_t shown = ::read(master, buffer, sizeof buffer);
+  EXPECT_EQ(shown > 0 ? std::string(buffer, static_cast<std::size_t>(shown)) : "", c.Notice);
+  EXPECT_LE(::read(pipeEnds[0], buffer, sizeof buffer), 0) << "the notice went elsewhere";
+  ::close(pipeEnds[0]);
+  ::close(master);
+  ::close(slave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, CutRowsNotice,
+    ::testing::Values(
+        NoticeCase{
+            "Narrow", 60, true,
+            "asm88: the terminal has 60 columns, the listing 80: its rows were cut at column "
+            "60 (-O keeps the whole listing in the .DMP file)\r\n"},
+        NoticeCase{"NarrowButErrorsGoElsewhere", 60, false, ""},
+        NoticeCase{"WideEnough", 80, true, ""}, NoticeCase{"WidthUntold", 0, true, ""}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(SignalBreak, CtrlCMarksABreakThatTheConsoleShowsOnce) {
   SignalHandlers handlers;

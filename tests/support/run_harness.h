@@ -8,9 +8,9 @@
 
 #include "assembly/line_assembly_service.h"
 #include "driver/run_state.h"
-#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "support/fakes.h"
 #include "support/scratch_dir.h"
 
 namespace asm88::testing {

@@ -1,4 +1,4 @@
-#include "platform/scripted_keyboard.h"
+#include "support/fakes.h"
 
 #include <stdexcept>
 #include <string>
@@ -26,15 +26,9 @@ void ScriptedKeyboard::Wait() {
   Event next = Script.front();
   Script.pop_front();
   switch (next) {
-    case Event::HoldOn:
-      Hold = true;
-      break;
-    case Event::HoldOff:
-      Hold = false;
-      break;
-    case Event::Key:
-      ++Waiting;
-      break;
+    case Event::HoldOn: Hold = true; break;
+    case Event::HoldOff: Hold = false; break;
+    case Event::Key: ++Waiting; break;
   }
 }
 

@@ -1,12 +1,34 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 
+// Stand-ins for the platform in tests.
 namespace asm88 {
+
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(LocalTime time) : Time(time) {}
+  LocalTime Now() override { return Time; }
+
+ private:
+  LocalTime Time;
+};
+
+// Monotonic time that moves only when told.
+class ManualClock : public MonotonicClock {
+ public:
+  std::int64_t Microseconds() override { return Now; }
+  void Advance(std::int64_t microseconds) { Now += microseconds; }
+
+ private:
+  std::int64_t Now = 1000000;
+};
 
 // A keyboard for tests. Keys pressed and the hold set directly are there at
 // once (typed ahead); the script is played one event per Wait, so a waiting
@@ -27,7 +49,7 @@ class ScriptedKeyboard : public Keyboard {
   void TakeKey() override;
   void Wait() override;
 
-  int Waits() const { return WaitCount; }             // calls of Wait
+  int Waits() const { return WaitCount; }               // calls of Wait
   int PausesThatWaited() const { return WaitedTakes; }  // keys taken after waiting
   int KeysTaken() const { return TakenCount; }
   int KeysWaiting() const { return Waiting; }
