@@ -229,7 +229,7 @@ TEST_P(DriverLabelsReportPauses, OneKeyPerPausePoint) {
   const PauseCase& c = GetParam();
   Run().FastMode = c.Fast;
   for (int n = 0; n < c.Labels; ++n) {
-    std::string name = "L" + std::to_string(n);
+    std::string name = std::string("L").append(std::to_string(n));
     AddLabels({{name.c_str(), n % 2 == 1, 0x100}});
   }
   for (int n = 1; n <= c.References; ++n) {

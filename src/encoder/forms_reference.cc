@@ -81,7 +81,7 @@ std::string RegFieldNotation(const Form& form) {
   switch (form.Reg) {
     case RegField::None: return "";
     case RegField::Register: return "/r";
-    case RegField::Digit: return "/" + std::to_string(form.Digit);
+    case RegField::Digit: return std::string("/").append(std::to_string(form.Digit));
     case RegField::EscNumber: return "/e";
   }
   return "";
@@ -244,9 +244,9 @@ std::string EncodingNotation(const Form& form) {
     if (i == 0 && form.PlusEscGroup) text += "+e";
   }
   std::string reg = RegFieldNotation(form);
-  if (!reg.empty()) text += " " + reg;
+  if (!reg.empty()) text.append(" ").append(reg);
   std::string_view tail = TrailerNotation(form.Tail);
-  if (!tail.empty()) text += " " + std::string(tail);
+  if (!tail.empty()) text.append(" ").append(tail);
   return text;
 }
 

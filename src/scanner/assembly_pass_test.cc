@@ -177,7 +177,7 @@ TEST(Limits, ObjectCodePointerAt5000hStopsTheRunWithoutObjectFile) {
 
 TEST(Limits, TooManyLabelsStopsBeforeTheNextLine) {
   std::string source;
-  for (int i = 1; i <= 1200; ++i) source += "L" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 1200; ++i) source.append("L").append(std::to_string(i)).append("\r\n");
   Harness h;
   h.Assemble(source);
   EXPECT_EQ(h.ExitStatus, 0);
@@ -189,7 +189,7 @@ TEST(Limits, TooManyLabelsStopsBeforeTheNextLine) {
 
 TEST(Limits, ALineThatNeedsMoreLabelEntriesThanRemainStopsAtOnce) {
   std::string source;
-  for (int i = 1; i <= 1198; ++i) source += "L" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 1198; ++i) source.append("L").append(std::to_string(i)).append("\r\n");
   source += "LAST MOV AX,%A+%B+%C\r\n";
   Harness h;
   h.Assemble(source);

@@ -75,7 +75,10 @@ std::string TmuxPane::Tty() const {
 }
 
 std::string TmuxPane::Modes() const {
-  return " " + Shell("stty -F " + Quoted(Tty()) + " -a") + " ";
+  // Blanks around every mode, so that HasMode finds the first and the last one as well.
+  std::string modes(" ");
+  modes.append(Shell("stty -F " + Quoted(Tty()) + " -a")).append(" ");
+  return modes;
 }
 
 int TmuxPane::BytesTyped() const {
