@@ -131,6 +131,11 @@ struct UsageCase {
   std::vector<std::string> Parameters;
 };
 
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << "asm88";
+  for (const std::string& parameter : c.Parameters) *out << ' ' << parameter;
+}
+
 class DriverUsage : public DriverRun, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(DriverUsage, WrongCountShowsAllSixLinesAndCreatesNothing) {
@@ -161,6 +166,11 @@ struct HeaderCase {
   std::string PathName;
   std::string Header;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* out) {
+  *out << "asm88 " << c.PathName << " at " << c.Time.Hour << ':' << c.Time.Minute << ':'
+       << c.Time.Second << " on " << c.Time.Day << '/' << c.Time.Month << '/' << c.Time.Year;
+}
 
 class DriverHeader : public DriverRun, public ::testing::WithParamInterface<HeaderCase> {};
 

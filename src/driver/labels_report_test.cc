@@ -220,6 +220,10 @@ struct PauseCase {
   int Pauses;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* out) {
+  *out << (c.Fast ? "fast mode, " : "") << c.Labels << " labels, " << c.References << " references";
+}
+
 class DriverLabelsReportPauses : public DriverLabelsReport,
                                  public ::testing::WithParamInterface<PauseCase> {};
 

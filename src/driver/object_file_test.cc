@@ -63,6 +63,11 @@ struct RangeCase {
   int From, To;                   // the buffer range the file must hold
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) {
+  *out << std::hex << std::uppercase << "start offset " << c.StartOffset << "h, highest location "
+       << c.HighestPointer << "h";
+}
+
 class DriverObjectRange : public DriverObjectFile,
                           public ::testing::WithParamInterface<RangeCase> {};
 

@@ -65,6 +65,10 @@ struct ControlCase {
   std::vector<std::string> Rows;  // expected rows 1 to 3, trailing blanks dropped
 };
 
+void PrintTo(const ControlCase& c, std::ostream* out) {
+  *out << "writes " << ::testing::PrintToString(c.Text);
+}
+
 class ScreenControlCodes : public ::testing::TestWithParam<ControlCase> {};
 
 TEST_P(ScreenControlCodes, ActOrAreStored) {

@@ -235,6 +235,12 @@ struct TerminalShape {
   bool TellsItsWidth = true;
 };
 
+void PrintTo(const TerminalShape& shape, std::ostream* out) {
+  *out << shape.Width << " columns" << (shape.Onlcr ? ", CR LF" : ", bare line feed")
+       << (shape.Background ? ", in the background" : "")
+       << (shape.TellsItsWidth ? "" : ", width untold");
+}
+
 class TerminalRendererReplay : public ::testing::TestWithParam<TerminalShape> {};
 
 // The listing's own moves: lines ended, a counter rewritten in place, bytes and

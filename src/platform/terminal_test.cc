@@ -28,6 +28,10 @@ struct KeyCase {
   int Breaks;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << "types " << ::testing::PrintToString(c.Bytes);
+}
+
 class KeyInputCases : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyInputCases, CountsKeyPressesAndSwitchesTheHold) {
@@ -222,6 +226,11 @@ struct NoticeCase {
   bool ErrorOnTheSameTerminal;
   std::string Notice;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+  *out << c.Columns << " columns, standard error "
+       << (c.ErrorOnTheSameTerminal ? "on the same terminal" : "a pipe");
+}
 
 class CutRowsNotice : public ::testing::TestWithParam<NoticeCase> {};
 
