@@ -75,6 +75,8 @@ void DefineData(RunState& run, const StatementCall& call) {
   long total = static_cast<long>(byteCount) * repeatCount;
   long end = std::min<long>(call.Location + total, 0xFFFF);
   long storeEnd = std::min<long>(end, ObjectCodeSize);
+  // Assembled again, data that no longer fits its room is not stored at all.
+  if (!call.FirstAssembly && end > call.RoomEnd) storeEnd = call.Location;
   for (long at = call.Location, i = 0; at < storeEnd; ++at, ++i) {
     run.ObjectCode[static_cast<std::size_t>(at)] =
         dataBytes[static_cast<std::size_t>(i % byteCount)];
@@ -84,11 +86,16 @@ void DefineData(RunState& run, const StatementCall& call) {
 
 }  // namespace
 
+bool IsOrgDirective(const char* text, std::uint16_t length) {
+  return length >= 4 && text[1] == '.' && UpperCase(text[2]) == 'O' && UpperCase(text[3]) == 'R' &&
+         UpperCase(text[4]) == 'G';
+}
+
 void AssembleDirective(RunState& run, const StatementCall& call) {
   char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
   char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';
   if (c2 == 'O') {
-    if (call.Length >= 4 && c3 == 'R' && UpperCase(call.Text[4]) == 'G') {
+    if (IsOrgDirective(call.Text, call.Length)) {
       Org(run, call);
     } else {
       ReportDirectiveError(run, call, MessageId::OrgExpected);

@@ -8,6 +8,9 @@ namespace asm88 {
 // each character.
 constexpr int DataBytesSize = 2 * StatementTextSize;
 
+// A ".ORG" statement, in any case of its letters.
+bool IsOrgDirective(const char* text, std::uint16_t length);
+
 void AssembleDirective(RunState& run, const StatementCall& call);  // .ORG .DB .DW
 void AssignEquate(RunState& run, const StatementCall& call);       // LABEL = value
 

@@ -1,6 +1,7 @@
 #include "assembly/statement.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "assembly/directives.h"
@@ -40,35 +41,69 @@ void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
   for (int i = 0; i < count; ++i) screen.Write(HexByte(run.ObjectCode[location + i]));
 }
 
-AssumedSize AssembleInstruction(RunState& run, const StatementCall& call) {
-  char* text = call.Text;
-  for (int i = 1; i <= call.Length; ++i) text[i] = UpperCase(text[i]);
-  std::uint16_t trimmed = call.Length;
-  while (trimmed > 0 && static_cast<unsigned char>(text[trimmed]) < 0x21) --trimmed;
+bool IsRefusal(const encoder::LineResult& result) {
+  return result.ErrorCode != encoder::NoError && result.WarningCode == encoder::NoWarning;
+}
+
+// The refusals a placeholder can cause: 8080h fits no byte and is out of a short branch's reach.
+bool PlaceholderMayBeTheCause(const encoder::LineResult& result) {
+  return IsRefusal(result) && (result.ErrorCode == encoder::OperandsCannotBeMatched ||
+                               result.ErrorCode == encoder::BranchOutOfRange);
+}
+
+// Upper case, without trailing blanks and control characters: as the service takes a statement.
+std::string_view Prepare(char* text, std::uint16_t length) {
+  for (int i = 1; i <= length; ++i) text[i] = UpperCase(text[i]);
+  while (length > 0 && static_cast<unsigned char>(text[length]) < 0x21) --length;
+  return {text + 1, length};
+}
+
+// In first assembly the bytes go straight into the object code. Assembled again, a statement is
+// encoded aside and its bytes are copied in only when they fit its room, so that the code after
+// it stays as it is.
+encoder::LineResult Encode(RunState& run, const StatementCall& call, std::string_view text) {
+  std::span<std::uint8_t> target =
+      call.FirstAssembly ? std::span<std::uint8_t>(run.ObjectCode) : run.ReassemblyScratch;
+  return run.Io.Service.AssembleLine(text, call.Location, target, call.Location);
+}
+
+StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
+  encoder::LineResult result = Encode(run, call, Prepare(call.Text, call.Length));
+  // A placeholder that fits no byte must not cost the statement its room: with placeholders that
+  // fit one it takes the room its final value will need, and is assembled again with that value.
+  if (PlaceholderMayBeTheCause(result) && call.ByteText != nullptr) {
+    encoder::LineResult retry = Encode(run, call, Prepare(call.ByteText, call.ByteLength));
+    if (!IsRefusal(retry)) result = retry;
+  }
 
   std::uint16_t& location = call.Location;
-  encoder::LineResult result = run.Io.Service.AssembleLine(std::string_view(text + 1, trimmed),
-                                                           location, run.ObjectCode, location);
   auto count = static_cast<std::uint16_t>(
       std::min<int>(result.ByteCount, ObjectCodeSize - static_cast<int>(location)));
   AssumedSize assumed = AssumedSizeOf(result);
   bool warning = assumed != AssumedSize::NotAssumed;
+  StatementResult outcome{.Assumed = assumed,
+                          .Refused = IsRefusal(result),
+                          .Error = {},
+                          .OutOfRange = result.ErrorCode == encoder::BranchOutOfRange};
+  if (result.ErrorCode != encoder::NoError) outcome.Error = ResultMessage(result);
 
-  if (result.ErrorCode == encoder::NoError && !warning) {
-    if (call.FirstAssembly && !run.FastMode) ListBytes(run, location, count);
-    location = static_cast<std::uint16_t>(location + count);
-    return assumed;
-  }
   if (!call.FirstAssembly) {
-    if (warning) location = static_cast<std::uint16_t>(location + count);
-    // Only a branch out of reach is news on re-assembly; the rest was shown the first time.
-    if (result.ErrorCode == encoder::BranchOutOfRange && call.AllLabelsKnown) {
-      ShowReassemblyMessage(run, ResultMessage(result), location, call.LineNumber);
-    } else {
-      // Like one that is shown, a message kept back leaves the normal attribute.
-      run.Io.Screen.NormalIntensity();
+    // Whether or not the caller shows a message for it, an error or warning leaves the normal
+    // attribute, as a shown message does.
+    if (result.ErrorCode != encoder::NoError || warning) run.Io.Screen.NormalIntensity();
+    if (!IsRefusal(result)) {
+      if (location + count <= call.RoomEnd) {
+        std::copy_n(run.ReassemblyScratch.begin() + location, count,
+                    run.ObjectCode.begin() + location);
+      }
+      location = static_cast<std::uint16_t>(location + count);
     }
-    return assumed;
+    return outcome;
+  }
+  if (result.ErrorCode == encoder::NoError && !warning) {
+    if (!run.FastMode) ListBytes(run, location, count);
+    location = static_cast<std::uint16_t>(location + count);
+    return outcome;
   }
   if (warning) {
     if (run.FastMode) ShowKeptStatement(run, 20);
@@ -76,24 +111,24 @@ AssumedSize AssembleInstruction(RunState& run, const StatementCall& call) {
     location = static_cast<std::uint16_t>(location + count);
   }
   ShowMessage(run, ResultMessage(result), call.LineNumber);
-  return assumed;
+  return outcome;
 }
 
 }  // namespace
 
-AssumedSize AssembleStatement(RunState& run, const StatementCall& call) {
-  AssumedSize assumed = AssumedSize::NotAssumed;
+StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
+  StatementResult result;
   if (call.Length > 0) {
     if (call.Text[1] == '.') {
       AssembleDirective(run, call);
     } else if (call.Text[1] == '=') {
       AssignEquate(run, call);
     } else {
-      assumed = AssembleInstruction(run, call);
+      result = AssembleInstruction(run, call);
     }
   }
   if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
-  return assumed;
+  return result;
 }
 
 }  // namespace asm88

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "console/messages.h"
 
 namespace asm88 {
 
@@ -22,9 +25,9 @@ enum class AssumedSize : std::uint8_t { NotAssumed, Byte, Word };
 struct StatementCall {
   char* Text;  // positions 1 to Length, as written; an instruction is upper-cased in place
   std::uint16_t Length;
-  std::uint16_t& Location;   // where the statement starts; advanced by the bytes kept
-  std::uint16_t LineNumber;  // shown in messages
-  bool FirstAssembly;        // false: assembled again while a later line is being read
+  std::uint16_t& Location;  // where the statement starts; advanced by the bytes kept
+  SourceLine LineNumber;    // shown in messages
+  bool FirstAssembly;       // false: assembled again while a later line is being read
   // The label a "=" statement gives its value to: the label field of the statement's own line
   // (-1: the line has none).
   std::int16_t EquateLabel;
@@ -32,10 +35,29 @@ struct StatementCall {
   // of reach (the statement will be assembled again), and a "=" gives its label a provisional
   // value only.
   bool AllLabelsKnown;
+  // Assembled again: the end of the room the first assembly took. Nothing is stored from there
+  // on; a statement that needs more stores nothing and advances the location as far as it would
+  // reach, for the caller to see.
+  std::uint16_t RoomEnd = 0;
+  // The same instruction with placeholders that fit a byte (a branch to its own location), or
+  // none. It is tried when the encoder refuses Text with its placeholders.
+  char* ByteText = nullptr;
+  std::uint16_t ByteLength = 0;
+};
+
+struct StatementResult {
+  AssumedSize Assumed = AssumedSize::NotAssumed;  // the operand size the service assumed
+  // The instruction was refused (an error without a warning): it takes no room.
+  bool Refused = false;
+  // The service gave an error: what to say (a warning's text wins, its bytes stand), and whether
+  // it was a branch out of reach. In first assembly it has been shown; assembled again, nothing
+  // is shown here, for the caller to decide.
+  std::optional<MessageId> Error;
+  bool OutOfRange = false;
 };
 
 // Assembles one statement: "." and "=" statements are directives, every other statement goes
-// to the line-assembly service. Gives the operand size the service assumed.
-AssumedSize AssembleStatement(RunState& run, const StatementCall& call);
+// to the line-assembly service.
+StatementResult AssembleStatement(RunState& run, const StatementCall& call);
 
 }  // namespace asm88

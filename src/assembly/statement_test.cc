@@ -82,21 +82,42 @@ TEST(AssembleStatement, ShowsEveryResultCodeOfAFirstAssembly) {
   EXPECT_EQ(h.Run->ErrorCount, 1);
 }
 
-TEST(AssembleStatement, ReassemblyReportsOnlyABranchOutOfRange) {
+// Assembled again, a statement's error is reported unless its first assembly reported one; a
+// branch out of reach is reported in any case.
+TEST(AssembleStatement, ReassemblyReportsTheErrorsTheFirstAssemblyDidNot) {
   ScriptedHarness h;
   h.Script.Answers["XX 8080"] = {0, 0, {0x11, 0x22, 0x33}};
   h.Script.Answers["YY 8080"] = {0, 0, {0x44, 0x55, 0x66}};
+  h.Script.Answers["ZZ 8080"] = {2, 0, {}};
+  h.Script.Answers["WW 8080"] = {3, 0, {}};
   h.Script.Answers["XX 0106"] = {2, 0, {0x77}};
   h.Script.Answers["YY 0106"] = {4, 1, {0x88, 0x99}};
+  h.Script.Answers["ZZ 0106"] = {3, 0, {}};
+  h.Script.Answers["WW 0106"] = {4, 0, {}};
   h.Script.Answers["NOP"] = {0, 0, {0x90}};
-  h.Assemble(" XX %L\r\n YY %L\r\nL NOP\r\n", {"-O"});
-  // The error 2 is silent and leaves the whole room to NOPs; the error 4 with a
-  // warning counts, keeps its bytes and shows the location after them.
+  h.Assemble(" XX %L\r\n YY %L\r\n ZZ %L\r\n WW %L\r\nL NOP\r\n", {"-O"});
+  // Only the refusals a placeholder can cause (3 and 4) are tried again with one that fits a
+  // byte; the service refuses WW 0080 too, so WW keeps its first message and no room.
+  EXPECT_EQ(h.Script.Received,
+            (std::vector<std::string>{"XX 8080", "YY 8080", "ZZ 8080", "WW 8080", "WW 0080",
+                                      "XX 0106", "YY 0106", "ZZ 0106", "WW 0106", "NOP"}));
+  // The error 2 leaves the whole room to NOPs; the error 4 with a warning keeps its bytes and
+  // shows the location after them.
   EXPECT_EQ(h.Object(), (Bytes{0x90, 0x90, 0x90, 0x88, 0x99, 0x90, 0x90}));
-  EXPECT_EQ(h.Run->ErrorCount, 1);
-  EXPECT_NE(h.Dump().find("**** ERROR AT  0105: B/W EXPECTED - BYTE ASSUMED IN LINE 2 ****"),
-            std::string::npos)
+  Lines listing = ListingOf(h.Dump());
+  Lines messages;
+  for (const std::string& row : listing) {
+    if (row.starts_with("****")) messages.push_back(row);
+  }
+  EXPECT_EQ(messages, (Lines{
+                          "**** INVALID OPERAND FORMAT  (LINE 3) ****",
+                          "**** OPERANDS CANNOT BE MATCHED  (LINE 4) ****",
+                          "**** ERROR AT  0100: INVALID OPERAND FORMAT IN LINE 1 ****",
+                          "**** ERROR AT  0105: B/W EXPECTED - BYTE ASSUMED IN LINE 2 ****",
+                          "**** ERROR AT  0106: BRANCH OUT OF RANGE IN LINE 4 ****",
+                      }))
       << h.Dump();
+  EXPECT_EQ(h.Run->ErrorCount, 5);
 }
 
 TEST(AssembleStatement, FastModeShowsNothingForAGoodStatement) {

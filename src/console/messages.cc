@@ -29,6 +29,7 @@ constexpr Message Catalogue[] = {
     {Id::OrgExpected,               Error,   Directive,       "ORG EXPECTED"},
     {Id::DbOrDwExpected,            Error,   Directive,       "DB OR DW EXPECTED"},
     {Id::CodeDoesNotFit,            Error,   Statement,       "CODE DOES NOT FIT"},
+    {Id::ForwardReferenceInOrg,     Error,   Directive,       "FORWARD REFERENCE IN ORG"},
     {Id::DuplicateLabel,            Error,   LabelField,      "DUPLICATE LABEL: <label>"},
     {Id::LineFormatError,           Error,   Line,            "LINE FORMAT ERROR"},
     {Id::UnknownLabel,              Note,    LabelReport,     "UNKNOWN LABEL:  <label>"},
@@ -57,12 +58,12 @@ const Message& Find(MessageId id) { return Catalogue[static_cast<std::size_t>(id
 // Every message passes here once, with its kind and the line it is about: errors are counted,
 // the count never wrapping (a wrapped count would read as none). A second sink for the same
 // messages, such as one diagnostics line for an editor, is fed from here.
-void Deliver(RunState& run, MessageKind kind, [[maybe_unused]] std::uint16_t line,
+void Deliver(RunState& run, MessageKind kind, [[maybe_unused]] SourceLine line,
              [[maybe_unused]] std::string_view text) {
   if (kind == Error && run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
 }
 
-void ShowBelowStatement(RunState& run, const Message& message, std::uint16_t line,
+void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
                         std::string_view text) {
   Console& screen = run.Io.Screen;
   bool warning = message.Kind == Warning;
@@ -81,8 +82,7 @@ void ShowBelowStatement(RunState& run, const Message& message, std::uint16_t lin
   screen.NormalIntensity();
 }
 
-void ShowBelowLine(RunState& run, const Message& message, std::uint16_t line,
-                   std::string_view text) {
+void ShowBelowLine(RunState& run, const Message& message, SourceLine line, std::string_view text) {
   Console& screen = run.Io.Screen;
   screen.HighIntensity();
   screen.EndLine();
@@ -152,7 +152,7 @@ std::string MessageText(MessageId id, std::initializer_list<std::string_view> va
   return text;
 }
 
-void ShowMessage(RunState& run, MessageId id, std::uint16_t line,
+void ShowMessage(RunState& run, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values) {
   const Message& message = Find(id);
   std::string text = MessageText(id, values);
@@ -173,8 +173,7 @@ void ShowMessage(RunState& run, MessageId id, std::uint16_t line,
   }
 }
 
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location,
-                           std::uint16_t line) {
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line) {
   Console& screen = run.Io.Screen;
   std::string text = MessageText(id);
   Deliver(run, Error, line, text);

@@ -10,6 +10,10 @@ namespace asm88 {
 
 struct RunState;
 
+// The number of a line of the source, counted from 1: wide enough that no source reaches its end,
+// so that every number shown is right.
+using SourceLine = std::uint64_t;
+
 // What a message tells. An error is counted; it and a warning are about a line of the source.
 // A limit ends the run; a note is only shown.
 enum class MessageKind : std::uint8_t { Error, Warning, Limit, Note };
@@ -61,6 +65,7 @@ enum class MessageId : std::uint8_t {
   OrgExpected,
   DbOrDwExpected,
   CodeDoesNotFit,
+  ForwardReferenceInOrg,
   // Lines.
   DuplicateLabel,
   LineFormatError,
@@ -94,13 +99,13 @@ std::string MessageText(MessageId id, std::initializer_list<std::string_view> va
 
 // Shows a message in its frame, at the line `line` of the source (0: none), and counts it when
 // it is an error. Limits are shown by StopAtLimit.
-void ShowMessage(RunState& run, MessageId id, std::uint16_t line,
+void ShowMessage(RunState& run, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values = {});
 
 // A statement message found when the statement at `location`, of line `line`, is assembled
 // again while a later line is being read; counted. The interrupted line goes on below it at its
 // own columns, after the listing pause.
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, std::uint16_t line);
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line);
 
 // Ends the run at one of its limits: status 0, no end phase.
 [[noreturn]] void StopAtLimit(RunState& run, MessageId id,

@@ -107,11 +107,10 @@ void SaveDumpQuietly(RunState& run) {
 // The start-up values of everything a run keeps, so that a state can serve run after run.
 void ResetAssemblyState(RunState& run) {
   run.ErrorCount = 0;
-  run.NextLabelIndex = 1;
   run.ObjectCodePointer = 0x0100;
   run.SourceTextStart = 1;
   run.SourceTextNext = 1;
-  for (int n = 1; n <= PendingTableSize; ++n) run.PendingTable[n].InUse = false;
+  ResetLabelTables(run);
   // Bytes of the image that no statement stores (gaps an ORG skipped) are 00h.
   run.ObjectCode.fill(0);
 }

@@ -50,7 +50,7 @@ struct RunState {
 
   // The pass over the source, and the statements it keeps as written (scanner).
   AssemblyPass Pass;
-  std::uint16_t LineNumber = 0;
+  SourceLine LineNumber = 0;
   std::array<char, SourceTextSize + 1> SourceText{};  // positions 1 to 10000
   std::uint16_t SourceTextStart = 1;
   std::uint16_t SourceTextNext = 1;
@@ -58,10 +58,15 @@ struct RunState {
   // The labels and the forward references waiting for them (labels).
   std::int16_t NextLabelIndex = 1;
   std::array<LabelEntry, LabelTableSize + 1> LabelTable{};        // entries 1 to 1200
+  std::array<std::int16_t, LabelIndexSize> LabelSlots{};          // the names, hashed
   std::array<PendingEntry, PendingTableSize + 1> PendingTable{};  // entries 1 to 1000
-  // Room to keep the object code that follows a statement while it is assembled
-  // again, so that a longer encoding cannot overwrite its neighbours.
-  std::array<std::uint8_t, ObjectCodeSize> ReassemblyGuard{};
+  PendingFreeSet PendingFree;
+  // How many entries each statement with forward references still has waiting, by the position
+  // of its kept text.
+  std::array<std::uint8_t, SourceTextSize + 2> StatementWaiting{};
+  // A statement assembled again is encoded here first: only when it fits its room are its bytes
+  // copied into the object code.
+  std::array<std::uint8_t, ObjectCodeSize> ReassemblyScratch{};
 
   // The errors counted (the messages).
   std::uint16_t ErrorCount = 0;

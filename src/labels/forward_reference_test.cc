@@ -2,6 +2,7 @@
 // checked on whole small programs: their object bytes and their listing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,29 +149,156 @@ TEST(ForwardReferences, AMessageAfterTheEchoStoppedKeepsTheCursorOnTheScreen) {
   EXPECT_EQ(h.Run->ErrorCount, 1);
 }
 
-TEST(ForwardReferences, AReferenceInAByteNeverOverwritesTheNextStatement) {
+// Where 8080h fits no byte, the statement takes the room a byte needs, with a placeholder that
+// fits one (a branch to its own location), and gets its value when the label is defined.
+TEST(ForwardReferences, AReferenceWhereOnlyAByteFitsTakesTheRoomOfAByte) {
   struct Case {
     std::string Statement;
-    std::string FirstMessage;
-    std::string Definition;
+    std::string FirstBytes;  // listed, marked
+    std::string Definition;  // after " NOP" and " INC AX"
     Bytes Object;
+    std::string Message;  // at the re-assembly, counted; none when empty
   };
+  const std::string far = " .DB 0 R 200\r\n";
   const Case cases[] = {
-      {" MOV AL,%C\r\n", "OPERANDS CANNOT BE MATCHED", "C = 5\r\n", {0x90, 0x40}},
-      {" INT %C\r\n", "OPERANDS CANNOT BE MATCHED", "C = 21\r\n", {0x90, 0x40}},
-      {" JMP SHORT %C\r\n", "BRANCH OUT OF RANGE", "C NOP\r\n", {0x90, 0x40, 0x90}},
+      {" MOV AL,%C", "B080", "C = 41\r\n", {0xB0, 0x41, 0x90, 0x40}, ""},
+      {" INT %DOS", "CD80", "DOS = 21\r\n", {0xCD, 0x21, 0x90, 0x40}, ""},
+      {" JMP SHORT %F", "EBFE", "F NOP\r\n", {0xEB, 0x02, 0x90, 0x40, 0x90}, ""},
+      {" IN AL,%PORT", "E480", "PORT = 60\r\n", {0xE4, 0x60, 0x90, 0x40}, ""},
+      {" OUT %PORT,AL", "E680", "PORT = 61\r\n", {0xE6, 0x61, 0x90, 0x40}, ""},
+      {" MOV BYTE PTR [BX],%C", "C60780", "C = 7F\r\n", {0xC6, 0x07, 0x7F, 0x90, 0x40}, ""},
+      // A displacement still takes a word, as the final one may need.
+      {" MOV BYTE PTR [BX+%D],%C",
+       "C687800080",
+       "D = 1234\r\nC = 5\r\n",
+       {0xC6, 0x87, 0x34, 0x12, 0x05, 0x90, 0x40},
+       ""},
+      {" ADD AL,%C", "0480", "C = FF\r\n", {0x04, 0xFF, 0x90, 0x40}, ""},
+      {" MOV AL,%C",
+       "B080",
+       "C = 1234\r\n",
+       {0x90, 0x90, 0x90, 0x40},
+       "**** ERROR AT  0100: OPERANDS CANNOT BE MATCHED IN LINE 1 ****"},
+      {" JMP SHORT %F", "EBFE", far + "F NOP\r\n", Padded({0x90, 0x90, 0x90, 0x40}, 0x200, {0x90}),
+       "**** ERROR AT  0100: BRANCH OUT OF RANGE IN LINE 1 ****"},
   };
   for (const Case& c : cases) {
     Harness h;
-    h.Assemble(c.Statement + " NOP\r\n INC AX\r\n" + c.Definition, {"-O"});
-    // The statement took no room when first assembled, so its longer new
-    // encoding is refused; the NOP and INC after it stay as they are.
-    EXPECT_EQ(h.Object(), c.Object) << c.Statement;
-    EXPECT_EQ(h.Run->ErrorCount, 2) << c.Statement;
+    h.Assemble(c.Statement + "\r\n NOP\r\n INC AX\r\n" + c.Definition, {"-O"});
     std::string dump = h.Dump();
-    EXPECT_NE(dump.find("**** " + c.FirstMessage + "  (LINE 1) ****"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 1 ****"), std::string::npos)
-        << dump;
+    Lines listing = ListingOf(dump);
+    ASSERT_FALSE(listing.empty()) << c.Statement;
+    EXPECT_EQ(listing[0], Row("0100", c.FirstBytes, c.Statement, '*')) << dump;
+    EXPECT_EQ(h.Object(), c.Object) << c.Statement;
+    EXPECT_EQ(h.Run->ErrorCount, c.Message.empty() ? 0 : 1) << dump;
+    if (!c.Message.empty()) {
+      EXPECT_NE(dump.find(c.Message), std::string::npos) << dump;
+    }
+    EXPECT_EQ(h.ReferencesWaiting(), 0) << c.Statement;
+  }
+}
+
+// Statements the encoder refuses with a byte placeholder as well keep their first message and
+// take no room, as any refused statement; and the byte placeholder stands in only there.
+TEST(ForwardReferences, OnlyAStatementRefusedWithItsPlaceholderIsTriedWithAByte) {
+  testing::RecordingService service;
+  Harness h;
+  h.Service = &service;
+  h.Assemble(
+      " MOV AL,%C+%D\r\n SHL AL,%C\r\n MOV AX,%C\r\n MOV CL,%<C\r\n NOP\r\nC = 1\r\n"
+      "D = 2\r\n",
+      {"-O"});
+  EXPECT_EQ(service.Statements,
+            (std::vector<std::string>{"MOV AL,8080+8080", "MOV AL,0080+0080", "SHL AL,8080",
+                                      "SHL AL,0080", "MOV AX,8080", "MOV CL,80", "NOP",
+                                      // C is known, D is not: tried with a byte once more.
+                                      "MOV AL,0001+8080", "MOV AL,0001+0080", "SHL AL,0001",
+                                      "MOV AX,0001", "MOV CL,01", "MOV AL,0001+0002"}));
+  std::string dump = h.Dump();
+  for (const char* message : {"**** OPERANDS CANNOT BE MATCHED  (LINE 1) ****",
+                              "**** OPERANDS CANNOT BE MATCHED  (LINE 2) ****",
+                              "**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 1 ****",
+                              "**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 2 ****"}) {
+    EXPECT_NE(dump.find(message), std::string::npos) << message << "\n" << dump;
+  }
+  EXPECT_EQ(h.Run->ErrorCount, 4);
+  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x01, 0x00, 0xB1, 0x01, 0x90}));
+}
+
+// A statement whose other label never comes keeps the bytes of its last re-assembly, made with
+// a placeholder that fits a byte, and is reported at the end.
+TEST(ForwardReferences, AnIntermediateReassemblyKeepsTheRoomOfAByte) {
+  Harness h;
+  h.Assemble(" MOV BYTE PTR [BX+%D],%C\r\n NOP\r\nD = 2\r\n", {"-O"});
+  EXPECT_EQ(h.Object(), (Bytes{0xC6, 0x47, 0x02, 0x80, 0x90, 0x90}));
+  std::string dump = h.Dump();
+  EXPECT_NE(dump.find("UNKNOWN LABEL USED IN LINE 1 AT 0100:  MOV BYTE PTR [BX+%D],%C"),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(h.Run->ErrorCount, 1);
+}
+
+// A statement assembled without error the first time can fail when assembled again: that is
+// reported and counted, once for the statement, however many entries it waited with.
+TEST(ForwardReferences, AnErrorFoundOnReassemblyIsReportedOnceForItsStatement) {
+  struct Case {
+    std::string Source;
+    Lines Messages;
+    Bytes Head;  // the first bytes of the object
+  };
+  const Case cases[] = {
+      {" MOV AL,%END-%TABLE\r\nTABLE .DB 0 R 120\r\nEND NOP\r\n",
+       {"**** ERROR AT  0100: OPERANDS CANNOT BE MATCHED IN LINE 1 ****"},
+       {0x90, 0x90, 0x00}},
+      {" JNZ %A+%A-%A\r\n .DB 0 R 100\r\nA NOP\r\n",
+       {"**** ERROR AT  0100: BRANCH OUT OF RANGE IN LINE 1 ****"},
+       {0x90, 0x90, 0x00}},
+      {" SHL AL,%C+%C-%C\r\n NOP\r\nC = 1\r\n",
+       {"**** OPERANDS CANNOT BE MATCHED  (LINE 1) ****",
+        "**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 1 ****"},
+       {0x90}},
+      {" MOV AL,%B-%A+%B-%B\r\nA .DB 0 R 120\r\nB NOP\r\n",
+       {"**** ERROR AT  0100: OPERANDS CANNOT BE MATCHED IN LINE 1 ****"},
+       {0x90, 0x90, 0x00}},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.Assemble(c.Source, {"-O"});
+    Lines messages;
+    for (const std::string& row : ListingOf(h.Dump())) {
+      if (row.starts_with("****")) messages.push_back(row);
+    }
+    EXPECT_EQ(messages, c.Messages) << h.Dump();
+    EXPECT_EQ(h.Run->ErrorCount, c.Messages.size()) << c.Source;
+    Bytes object = h.Object();
+    object.resize(std::min(object.size(), c.Head.size()));
+    EXPECT_EQ(object, c.Head) << c.Source;
+  }
+}
+
+// One pass cannot place the code after an ORG whose value comes later: the ORG is refused at its
+// line and leaves the location where it was; nothing waits for its label.
+TEST(ForwardReferences, AnOrgOfALabelDefinedLaterIsRefusedAtItsLine) {
+  struct Case {
+    std::string Source;
+    Bytes Object;
+  };
+  const Case cases[] = {
+      {" .ORG %<Y\r\n NOP\r\nY = 20\r\n", {0x90}},
+      {" .ORG %L\r\n NOP\r\nL = 200\r\n", {0x90}},
+      {" .org %L\r\n NOP\r\n", {0x90}},
+      {" .ORG %<L+100\r\n NOP\r\n .ORG 100\r\n MOV AX,1234\r\nL = FF\r\n", {0xB8, 0x34, 0x12}},
+      {"X = %Y+1\r\n .ORG %X\r\n NOP\r\nY = 300\r\n", {0x90}},
+  };
+  for (const Case& c : cases) {
+    Harness h(60);
+    h.Assemble(c.Source, {"-O"});
+    EXPECT_EQ(h.Object(), c.Object) << c.Source;
+    EXPECT_NE(h.ScreenText().find("**** FORWARD REFERENCE IN ORG  (LINE "), std::string::npos)
+        << h.ScreenText();
+    EXPECT_EQ(h.Run->ErrorCount, 1) << h.ScreenText();
+    EXPECT_EQ(h.Run->StartOffset, 0x0100) << c.Source;
+    EXPECT_EQ(h.ReferencesWaiting(), 0) << c.Source;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "labels/label_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "console/messages.h"
@@ -10,14 +12,18 @@ namespace asm88 {
 
 namespace {
 
-// Names compare as eight unsigned character codes, so AB sorts before ABC.
-int CompareNames(const LabelName8& a, const LabelName8& b) {
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto x = static_cast<unsigned char>(a[i]);
-    auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
+static_assert((LabelIndexSize & (LabelIndexSize - 1)) == 0,
+              "slots are taken modulo a power of two");
+static_assert(LabelIndexSize >= 2 * LabelTableSize, "the name index never fills up");
+
+// Fibonacci hashing of the eight characters: names that differ only in their last characters
+// (B0001, B0002, ...) spread over the whole index.
+std::uint16_t HomeSlot(const LabelName8& name) {
+  std::uint64_t key = 0;
+  static_assert(sizeof key == sizeof(LabelName8));
+  std::memcpy(&key, name.data(), sizeof key);
+  key *= 0x9E3779B97F4A7C15u;
+  return static_cast<std::uint16_t>(key >> (64 - std::countr_zero(unsigned{LabelIndexSize})));
 }
 
 }  // namespace
@@ -35,34 +41,21 @@ LabelName8 MakeName(std::string_view text) {
 }
 
 LabelLookup FindLabel(const RunState& run, const LabelName8& name) {
-  LabelLookup found{1, None, false};
-  while (found.Index < run.NextLabelIndex) {
-    const LabelEntry& entry = run.LabelTable[found.Index];
-    int order = CompareNames(name, entry.Name);
-    if (order == 0) return found;
-    found.Parent = found.Index;
-    found.GoLeft = order < 0;
-    std::int16_t child = found.GoLeft ? entry.Left : entry.Right;
-    found.Index = child == None ? run.NextLabelIndex : child;
+  for (std::uint16_t slot = HomeSlot(name);; slot = (slot + 1) & (LabelIndexSize - 1)) {
+    std::int16_t index = run.LabelSlots[slot];
+    if (index == 0) return {run.NextLabelIndex, slot};
+    if (run.LabelTable[index].Name == name) return {index, slot};
   }
-  return found;
 }
 
-void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value, bool goLeft,
-              std::int16_t parent) {
+void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
+              std::uint16_t slot) {
   if (run.NextLabelIndex > LabelTableSize) {
     StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
   }
   std::int16_t index = run.NextLabelIndex;
-  LabelEntry& entry = run.LabelTable[index];
-  entry = LabelEntry{name, None, None, defined, value, None};
-  if (parent != None) {
-    if (goLeft) {
-      run.LabelTable[parent].Left = index;
-    } else {
-      run.LabelTable[parent].Right = index;
-    }
-  }
+  run.LabelTable[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};
+  run.LabelSlots[slot] = index;
   run.NextLabelIndex = static_cast<std::int16_t>(index + 1);
 }
 

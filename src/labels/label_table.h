@@ -13,15 +13,18 @@ struct RunState;
 constexpr std::int16_t None = -1;
 constexpr int LabelTableSize = 1200;
 
-// A label: its name, its value once it has one, its place in the name tree (entries are never
-// moved), and the first of the forward references waiting for it.
+// Slots of the name index, each the index of an entry or 0 for none: a power of two, well above
+// the number of entries, so that probe runs stay short.
+constexpr int LabelIndexSize = 4096;
+
+// A label: its name, its value once it has one, and the first and last of the forward references
+// waiting for it (entries are never moved).
 struct LabelEntry {
   LabelName8 Name{};
-  std::int16_t Left = None;
-  std::int16_t Right = None;
   bool Defined = false;
   std::uint16_t Value = 0;
   std::int16_t FirstPending = None;
+  std::int16_t LastPending = None;
   // Given by a "=" whose operand still waits for labels defined later: the value is not final,
   // so statements that use the label wait as well.
   bool Provisional = false;
@@ -30,16 +33,17 @@ struct LabelEntry {
 };
 
 struct LabelLookup {
-  std::int16_t Index;   // the entry, or NextLabelIndex when the name is absent
-  std::int16_t Parent;  // where an absent name belongs in the tree
-  bool GoLeft;
+  std::int16_t Index;  // the entry, or NextLabelIndex when the name is absent
+  std::uint16_t Slot;  // the slot of the name index that holds it, or where it belongs
 };
 
+// The entries are kept in order of arrival, which the labels report follows; names are found
+// through a hash index beside them, whatever order they come in.
 LabelLookup FindLabel(const RunState& run, const LabelName8& name);
-// Stores a new entry at NextLabelIndex below Parent. A full table ends the run
-// at its limit, as the pass does between lines.
-void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value, bool goLeft,
-              std::int16_t parent);
+// Stores a new entry at NextLabelIndex, in the slot FindLabel gave for the name. A full table
+// ends the run at its limit, as the pass does between lines.
+void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
+              std::uint16_t slot);
 
 LabelName8 BlankName();
 LabelName8 MakeName(std::string_view text);  // first eight characters, blank padded

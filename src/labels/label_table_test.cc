@@ -1,4 +1,4 @@
-// The label table on its own: lookups and insertions in its name tree, and its limit.
+// The label table on its own: lookups and insertions by name, and its limit.
 #include "labels/label_table.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ class LabelTable : public ::testing::Test {
   std::int16_t Add(const std::string& name, bool defined = true, std::uint16_t value = 0) {
     LabelLookup found = FindLabel(Run, MakeName(name));
     EXPECT_EQ(found.Index, Run.NextLabelIndex) << name << " is there already";
-    AddLabel(Run, MakeName(name), defined, value, found.GoLeft, found.Parent);
+    AddLabel(Run, MakeName(name), defined, value, found.Slot);
     return found.Index;
   }
   std::int16_t Find(const std::string& name) { return FindLabel(Run, MakeName(name)).Index; }
@@ -29,11 +29,8 @@ class LabelTable : public ::testing::Test {
   RunState Run;
 };
 
-TEST_F(LabelTable, AnEmptyTableGivesTheFirstIndexAndNoParent) {
-  LabelLookup found = FindLabel(Run, MakeName("ANY"));
-  EXPECT_EQ(found.Index, 1);
-  EXPECT_EQ(found.Parent, None);
-  EXPECT_FALSE(found.GoLeft);
+TEST_F(LabelTable, AnEmptyTableGivesTheFirstIndex) {
+  EXPECT_EQ(FindLabel(Run, MakeName("ANY")).Index, 1);
   Add("ANY", true, 0x1234);
   EXPECT_EQ(Run.NextLabelIndex, 2);
   EXPECT_EQ(Find("ANY"), 1);
@@ -41,33 +38,60 @@ TEST_F(LabelTable, AnEmptyTableGivesTheFirstIndexAndNoParent) {
   EXPECT_EQ(Run.LabelTable[1].FirstPending, None);
 }
 
-TEST_F(LabelTable, EntriesKeepTheirOrderOfArrivalAndHangInTheTreeByName) {
+TEST_F(LabelTable, EntriesKeepTheirOrderOfArrivalAndEveryNameIsFoundAgain) {
   EXPECT_EQ(Add("ABC"), 1);
   EXPECT_EQ(Add("ABD"), 2);
-  EXPECT_EQ(Add("AB"), 3);  // a name sorts before every longer name it begins
+  EXPECT_EQ(Add("AB"), 3);
   EXPECT_EQ(Add("ABCA"), 4);
-  EXPECT_EQ(Run.LabelTable[1].Right, 2);
-  EXPECT_EQ(Run.LabelTable[1].Left, 3);
-  EXPECT_EQ(Run.LabelTable[2].Left, 4);
-  for (const char* name : {"ABC", "ABD", "AB", "ABCA"}) EXPECT_LT(Find(name), 5) << name;
+  EXPECT_EQ(Find("ABC"), 1);
+  EXPECT_EQ(Find("ABD"), 2);
+  EXPECT_EQ(Find("AB"), 3);
+  EXPECT_EQ(Find("ABCA"), 4);
   EXPECT_EQ(Find("ABE"), 5);
+  EXPECT_EQ(Find("A"), 5);
 }
 
-TEST_F(LabelTable, NamesCompareByUnsignedCodeKeepTheirCaseAndEightCharacters) {
+TEST_F(LabelTable, NamesKeepTheirCaseTheirEightCharactersAndEveryByte) {
   Add("Z");
-  Add("\x80");  // above every ASCII name, not below it
-  EXPECT_EQ(Run.LabelTable[1].Right, 2);
+  Add("\x80");
+  Add("\x80\x80");
+  EXPECT_EQ(Find("\x80"), 2);
+  EXPECT_EQ(Find("\x80\x80"), 3);
   Add("next");
   EXPECT_EQ(Find("NEXT"), Run.NextLabelIndex);
   Add("LABEL123X");
   EXPECT_EQ(Find("LABEL123Y"), Find("LABEL123"));
 }
 
+// A full table of names that differ only in their last characters, in sorted order and in the
+// reverse: each is found at its own index, and no absent neighbour is taken for one of them.
+TEST_F(LabelTable, AFullTableOfSimilarNamesFindsEachOne) {
+  for (bool reverse : {false, true}) {
+    RunState run(H.MakePlatform());
+    auto name = [reverse](int n) {
+      std::string text = std::to_string(10000 + (reverse ? LabelTableSize - n : n));
+      return MakeName("B" + text.substr(1));
+    };
+    for (int n = 1; n < LabelTableSize; ++n) {
+      LabelLookup found = FindLabel(run, name(n));
+      ASSERT_EQ(found.Index, run.NextLabelIndex) << n;
+      AddLabel(run, name(n), true, static_cast<std::uint16_t>(n), found.Slot);
+    }
+    for (int n = 1; n < LabelTableSize; ++n) {
+      std::int16_t index = FindLabel(run, name(n)).Index;
+      ASSERT_EQ(index, n);
+      EXPECT_EQ(run.LabelTable[index].Value, n);
+    }
+    EXPECT_EQ(FindLabel(run, MakeName("B9999")).Index, run.NextLabelIndex);
+    EXPECT_EQ(FindLabel(run, MakeName("B0000")).Index, run.NextLabelIndex);
+  }
+}
+
 TEST_F(LabelTable, AnEntryBeyondTheLastEndsTheRunAtItsLimit) {
   Run.NextLabelIndex = LabelTableSize + 1;
   LabelLookup found = FindLabel(Run, MakeName("ONE"));
   try {
-    AddLabel(Run, MakeName("ONE"), true, 0, found.GoLeft, found.Parent);
+    AddLabel(Run, MakeName("ONE"), true, 0, found.Slot);
     FAIL() << "the run went on";
   } catch (const RunStop& stop) {
     EXPECT_EQ(stop.ExitStatus, 0);

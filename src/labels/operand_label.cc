@@ -1,5 +1,8 @@
 #include "labels/operand_label.h"
 
+#include <array>
+#include <string_view>
+
 #include "console/listing.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
@@ -52,7 +55,7 @@ void ResolveOperandLabel(RunState& run) {
   std::uint16_t value =
       ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer);
   if (found.Index == run.NextLabelIndex) {
-    AddLabel(run, pass.OperandLabel, false, 0, found.GoLeft, found.Parent);
+    AddLabel(run, pass.OperandLabel, false, 0, found.Slot);
     RecordForwardReference(run, found.Index);
   } else if (run.LabelTable[found.Index].Known()) {
     value = run.LabelTable[found.Index].Value;
@@ -76,17 +79,35 @@ bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& 
   return true;
 }
 
-std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location) {
-  char mnemonic[4] = {' ', ' ', ' ', ' '};
+namespace {
+
+// The first four characters of the mnemonic, upper case, blank padded.
+std::array<char, 4> MnemonicStart(const char* text, std::uint16_t length) {
+  std::array<char, 4> mnemonic = {' ', ' ', ' ', ' '};
   for (int i = 1; i <= 4 && i <= length; ++i) {
     char c = text[i];
     if (c == ' ' || c == '\t') break;
-    mnemonic[i - 1] = UpperCase(c);
+    mnemonic[static_cast<std::size_t>(i - 1)] = UpperCase(c);
   }
-  std::string_view word(mnemonic, 4);
+  return mnemonic;
+}
+
+}  // namespace
+
+std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location) {
+  std::array<char, 4> mnemonic = MnemonicStart(text, length);
+  std::string_view word(mnemonic.data(), mnemonic.size());
   if (word == "LOOP") return location;
   if (word[0] == 'J' && word != "JMP ") return location;
   return Placeholder;
+}
+
+std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length,
+                                    std::uint16_t location) {
+  std::array<char, 4> mnemonic = MnemonicStart(text, length);
+  std::string_view word(mnemonic.data(), mnemonic.size());
+  if (word == "LOOP" || word[0] == 'J') return location;
+  return BytePlaceholder;
 }
 
 }  // namespace asm88

@@ -23,4 +23,11 @@ bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& 
 // loop branches to its own location (always in reach), anything else gets 8080h.
 std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location);
 
+// The stand-in tried when a statement cannot be encoded with 8080h: every branch goes to its own
+// location, and anything else gets 0080h, which fits a byte of data, a port or an interrupt
+// number, yet as a displacement still takes a word (it is beyond a signed byte), as the final
+// value may.
+constexpr std::uint16_t BytePlaceholder = 0x0080;
+std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location);
+
 }  // namespace asm88

@@ -1,5 +1,6 @@
 #include "labels/pending_table.h"
 
+#include <bit>
 #include <string>
 
 #include "console/messages.h"
@@ -9,21 +10,49 @@ namespace asm88 {
 
 std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t location,
                              std::uint16_t endLocation, std::uint16_t textPosition) {
-  for (std::int16_t i = 1; i <= PendingTableSize; ++i) {
-    PendingEntry& entry = run.PendingTable[i];
-    if (entry.InUse) continue;
-    entry.InUse = true;
-    entry.Next = next;
-    entry.Location = location;
-    entry.EndLocation = endLocation;
-    entry.TextPosition = textPosition;
-    entry.Line = run.LineNumber;
-    entry.ChainLabel = None;
-    entry.LineLabel = None;
-    entry.FirstAssumed = AssumedSize::NotAssumed;
-    return i;
+  std::int16_t i = None;
+  for (std::size_t word = 0; word < run.PendingFree.Used.size(); ++word) {
+    std::uint64_t used = run.PendingFree.Used[word];
+    if (used == ~std::uint64_t{0}) continue;
+    int bit = std::countr_one(used);
+    if (static_cast<int>(word) * 64 + bit < PendingTableSize) {
+      run.PendingFree.Used[word] = used | (std::uint64_t{1} << bit);
+      i = static_cast<std::int16_t>(word * 64 + static_cast<std::size_t>(bit) + 1);
+    }
+    break;
   }
-  StopAtLimit(run, MessageId::TooManyReferencesWaiting, {std::to_string(PendingTableSize)});
+  if (i == None) {
+    StopAtLimit(run, MessageId::TooManyReferencesWaiting, {std::to_string(PendingTableSize)});
+  }
+  PendingEntry& entry = run.PendingTable[i];
+  entry.InUse = true;
+  entry.Next = next;
+  entry.Location = location;
+  entry.EndLocation = endLocation;
+  entry.TextPosition = textPosition;
+  entry.Line = run.LineNumber;
+  entry.ChainLabel = None;
+  entry.LineLabel = None;
+  entry.FirstAssumed = AssumedSize::NotAssumed;
+  entry.FirstRefused = false;
+  if (textPosition < run.StatementWaiting.size()) ++run.StatementWaiting[textPosition];
+  return i;
+}
+
+void FreePending(RunState& run, std::int16_t n) {
+  PendingEntry& entry = run.PendingTable[n];
+  if (!entry.InUse) return;
+  entry.InUse = false;
+  auto bit = static_cast<unsigned>(n - 1);
+  run.PendingFree.Used[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
+  if (entry.TextPosition < run.StatementWaiting.size() &&
+      run.StatementWaiting[entry.TextPosition] > 0) {
+    --run.StatementWaiting[entry.TextPosition];
+  }
+}
+
+int StatementWaiting(const RunState& run, std::uint16_t textPosition) {
+  return textPosition < run.StatementWaiting.size() ? run.StatementWaiting[textPosition] : 0;
 }
 
 void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n) {
@@ -31,11 +60,10 @@ void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n) {
   run.PendingTable[n].ChainLabel = labelIndex;
   if (label.FirstPending == None) {
     label.FirstPending = n;
-    return;
+  } else {
+    run.PendingTable[label.LastPending].Next = n;
   }
-  std::int16_t last = label.FirstPending;
-  while (run.PendingTable[last].Next != None) last = run.PendingTable[last].Next;
-  run.PendingTable[last].Next = n;
+  label.LastPending = n;
 }
 
 void DiscardLinePending(RunState& run) {
@@ -45,12 +73,27 @@ void DiscardLinePending(RunState& run) {
     PendingEntry& entry = run.PendingTable[n];
     if (!entry.InUse) continue;  // already resolved by a "=" of this very line
     LabelEntry& label = run.LabelTable[entry.ChainLabel];
+    std::int16_t previous = None;
     std::int16_t* link = &label.FirstPending;
-    while (*link != None && *link != n) link = &run.PendingTable[*link].Next;
-    if (*link == n) *link = entry.Next;
-    entry.InUse = false;
+    while (*link != None && *link != n) {
+      previous = *link;
+      link = &run.PendingTable[*link].Next;
+    }
+    if (*link == n) {
+      *link = entry.Next;
+      if (label.LastPending == n) label.LastPending = previous;
+    }
+    FreePending(run, n);
   }
   pass.LinePendingCount = 0;
+}
+
+void ResetLabelTables(RunState& run) {
+  run.NextLabelIndex = 1;
+  run.LabelSlots.fill(0);
+  for (PendingEntry& entry : run.PendingTable) entry.InUse = false;
+  run.PendingFree = PendingFreeSet{};
+  run.StatementWaiting.fill(0);
 }
 
 }  // namespace asm88

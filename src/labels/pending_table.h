@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "assembly/statement.h"
@@ -23,7 +24,7 @@ struct PendingEntry {
   std::int16_t Next = None;
   std::uint16_t Location = 0;
   std::uint16_t EndLocation = 0;
-  std::uint16_t Line = 0;
+  SourceLine Line = 0;
   std::uint16_t TextPosition = 0;
   // The label whose chain holds this entry.
   std::int16_t ChainLabel = None;
@@ -32,15 +33,31 @@ struct PendingEntry {
   // The operand size the first assembly assumed, which the listing shows: a re-assembly that
   // assumes another one must say so.
   AssumedSize FirstAssumed = AssumedSize::NotAssumed;
+  // The first assembly refused the statement (and said so): its room is empty, and only what is
+  // new is reported when it is assembled again.
+  bool FirstRefused = false;
 };
 
-// Takes the first free entry, lowest index first; a full table ends the run at its limit.
+// The entries in use, one bit each (entry n at bit n - 1), so that the lowest free one is found
+// without walking the table.
+struct PendingFreeSet {
+  std::array<std::uint64_t, (PendingTableSize + 63) / 64> Used{};
+};
+
+// Takes the first free entry, lowest index first (the end report lists the entries in index
+// order); a full table ends the run at its limit.
 std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t location,
                              std::uint16_t endLocation, std::uint16_t textPosition);
+// Gives entry n back; its statement has one entry fewer waiting.
+void FreePending(RunState& run, std::int16_t n);
+// How many entries the statement whose kept text starts at `textPosition` has waiting.
+int StatementWaiting(const RunState& run, std::uint16_t textPosition);
 // Appends entry n at the end of the label's chain.
 void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n);
 // Takes back every forward reference the current line recorded: its statement
 // will never be assembled, so nothing may be assembled again in its place.
 void DiscardLinePending(RunState& run);
+// The start of a run: no labels and no forward references.
+void ResetLabelTables(RunState& run);
 
 }  // namespace asm88

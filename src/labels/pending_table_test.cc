@@ -19,7 +19,7 @@ class PendingTable : public ::testing::Test {
   PendingTable() : Run(H.MakePlatform()) {
     for (const char* name : {"A", "B"}) {
       LabelLookup found = FindLabel(Run, MakeName(name));
-      AddLabel(Run, MakeName(name), false, 0, found.GoLeft, found.Parent);
+      AddLabel(Run, MakeName(name), false, 0, found.Slot);
     }
   }
 
@@ -54,9 +54,34 @@ TEST_F(PendingTable, AReferenceTakesTheLowestFreeEntryAndItsLine) {
   EXPECT_EQ(entry.Line, 7);
   EXPECT_EQ(entry.Location, 0x0105);
   EXPECT_EQ(entry.ChainLabel, 1);
-  Run.PendingTable[1].InUse = false;  // resolved
+  FreePending(Run, 1);  // resolved
   EXPECT_EQ(Refer(2, 0x0200), 1);
   EXPECT_EQ(Run.PendingTable[1].Location, 0x0200);
+  EXPECT_EQ(Refer(2, 0x0200), 4);
+}
+
+// Entries given back anywhere in a table that has been full: each new reference takes the
+// lowest of them, also across the words of the free set.
+TEST_F(PendingTable, AfterManyResolvedTheLowestFreeEntryIsStillTakenFirst) {
+  for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(Run, None, 0, 0, 1), n);
+  for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(Run, static_cast<std::int16_t>(n));
+  for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(Run, None, 0, 0, 1), n);
+  EXPECT_THROW(AllocatePending(Run, None, 0x0100, 0, 1), RunStop);
+}
+
+TEST_F(PendingTable, AStatementCountsItsEntriesWaiting) {
+  Run.SourceTextStart = 40;
+  std::int16_t a = Refer(1, 0x0100);
+  std::int16_t b = Refer(2, 0x0100);
+  Refer(1, 0x0100);
+  EXPECT_EQ(StatementWaiting(Run, 40), 3);
+  FreePending(Run, a);
+  FreePending(Run, a);  // given back once only
+  EXPECT_EQ(StatementWaiting(Run, 40), 2);
+  FreePending(Run, b);
+  EXPECT_EQ(StatementWaiting(Run, 40), 1);
+  DiscardLinePending(Run);
+  EXPECT_EQ(StatementWaiting(Run, 40), 0);
 }
 
 TEST_F(PendingTable, AChainListsItsReferencesInTheOrderMet) {
@@ -87,10 +112,16 @@ TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
   EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2}));
   for (std::int16_t n = first; n < first + 3; ++n) EXPECT_FALSE(Run.PendingTable[n].InUse) << n;
   EXPECT_EQ(Run.Pass.LinePendingCount, 0);
+  // The chains go on from their last entries.
+  Run.Pass.LinePendingCount = 0;
+  Refer(2, 0x0109);
+  Refer(1, 0x0109);
+  EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 6, static_cast<std::int16_t>(first + 1)}));
+  EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2, first}));
 }
 
 TEST_F(PendingTable, AFullTableEndsTheRunAtItsLimit) {
-  for (int n = 1; n <= PendingTableSize; ++n) Run.PendingTable[n].InUse = true;
+  for (int n = 1; n <= PendingTableSize; ++n) AllocatePending(Run, None, 0x0100, 0, 1);
   EXPECT_THROW(AllocatePending(Run, None, 0x0100, 0, 1), RunStop);
   EXPECT_NE(H.ScreenText().find("##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS 1000 #####"),
             std::string::npos)

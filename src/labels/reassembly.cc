@@ -1,7 +1,6 @@
 #include "labels/reassembly.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "assembly/statement.h"
 #include "console/messages.h"
@@ -26,7 +25,8 @@ void Append(RebuiltStatement& out, char c) {
 
 // The value of a reference in the rebuild: the label's own when it is known by now.
 void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEquate,
-            const LabelName8& name, Selector& selector, RebuiltStatement& out) {
+            Placeholders placeholders, const LabelName8& name, Selector& selector,
+            RebuiltStatement& out) {
   LabelLookup found = FindLabel(run, name);
   bool present = found.Index < run.NextLabelIndex;
   std::uint16_t value;
@@ -36,7 +36,9 @@ void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEqua
     // A "=" naming its own label: as when the line was read, that is the line's location.
     value = entry.Location;
   } else {
-    value = ChoosePlaceholder(out.Text.data(), out.Length, entry.Location);
+    value = placeholders == Placeholders::Wide
+                ? ChoosePlaceholder(out.Text.data(), out.Length, entry.Location)
+                : ChooseBytePlaceholder(out.Text.data(), out.Length, entry.Location);
     out.AllLabelsKnown = false;
   }
   if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
@@ -46,46 +48,59 @@ void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
   for (int at = from; at < to && at < ObjectCodeSize; ++at) run.ObjectCode[at] = Nop;
 }
 
+bool IsInstruction(const RebuiltStatement& statement) {
+  return statement.Length > 0 && statement.Text[1] != '.' && statement.Text[1] != '=';
+}
+
 void Reassemble(RunState& run, const PendingEntry& entry) {
   RebuiltStatement statement = RebuildStatement(run, entry);
   std::uint16_t roomEnd = std::max(entry.EndLocation, entry.Location);
+  // A statement with several entries is assembled for each; what is wrong with it is told once,
+  // when the last of them has its label.
+  bool final = statement.AllLabelsKnown && StatementWaiting(run, entry.TextPosition) == 0;
   if (statement.TooLong) {
     Fill(run, entry.Location, roomEnd);
-    if (statement.AllLabelsKnown) {
-      ShowReassemblyMessage(run, MessageId::StatementTooLong, entry.Location, entry.Line);
-    }
+    if (final) ShowReassemblyMessage(run, MessageId::StatementTooLong, entry.Location, entry.Line);
     return;
   }
+  // While other labels of the statement are still to come, it keeps the room it took.
+  RebuiltStatement byteForm;
+  bool retry = !statement.AllLabelsKnown && IsInstruction(statement);
+  if (retry) {
+    byteForm = RebuildStatement(run, entry, Placeholders::Byte);
+    retry = !byteForm.TooLong;
+  }
 
-  // What follows the statement's room is kept aside: a longer encoding must not
-  // overwrite the statements after it.
-  std::size_t guardSize = ObjectCodeSize - std::min<std::size_t>(roomEnd, ObjectCodeSize);
-  std::memcpy(run.ReassemblyGuard.data(), run.ObjectCode.data() + (ObjectCodeSize - guardSize),
-              guardSize);
   std::uint16_t highest = run.HighestPointer;
-
   std::uint16_t location = entry.Location;
-  AssumedSize assumed = AssembleStatement(run, {.Text = statement.Text.data(),
-                                                .Length = statement.Length,
-                                                .Location = location,
-                                                .LineNumber = entry.Line,
-                                                .FirstAssembly = false,
-                                                .EquateLabel = entry.LineLabel,
-                                                .AllLabelsKnown = statement.AllLabelsKnown});
+  StatementResult result =
+      AssembleStatement(run, {.Text = statement.Text.data(),
+                              .Length = statement.Length,
+                              .Location = location,
+                              .LineNumber = entry.Line,
+                              .FirstAssembly = false,
+                              .EquateLabel = entry.LineLabel,
+                              .AllLabelsKnown = statement.AllLabelsKnown,
+                              .RoomEnd = roomEnd,
+                              .ByteText = retry ? byteForm.Text.data() : nullptr,
+                              .ByteLength = retry ? byteForm.Length : std::uint16_t{0}});
 
   if (location > roomEnd) {
-    std::memcpy(run.ObjectCode.data() + (ObjectCodeSize - guardSize), run.ReassemblyGuard.data(),
-                guardSize);
+    // Nothing was stored: the statements after the room stay as they are.
     run.HighestPointer = highest;
     Fill(run, entry.Location, roomEnd);
-    if (statement.AllLabelsKnown) {
-      ShowReassemblyMessage(run, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
-    }
+    if (final) ShowReassemblyMessage(run, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
     return;
   }
   Fill(run, location, entry.EndLocation);
+  // An error is news unless the first assembly reported one; a branch out of reach is told
+  // in any case, now with its real target.
+  if (final && result.Error && (!entry.FirstRefused || result.OutOfRange)) {
+    ShowReassemblyMessage(run, *result.Error, location, entry.Line);
+  }
   // The listing told of one assumed size; the code now holds the other.
-  if (statement.AllLabelsKnown && assumed != AssumedSize::NotAssumed &&
+  AssumedSize assumed = result.Assumed;
+  if (final && assumed != AssumedSize::NotAssumed &&
       entry.FirstAssumed != AssumedSize::NotAssumed && assumed != entry.FirstAssumed) {
     ShowReassemblyMessage(
         run, assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed,
@@ -101,7 +116,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
 
 }  // namespace
 
-RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry) {
+RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry,
+                                  Placeholders placeholders) {
   RebuiltStatement out;
   // Kept text ends with its CR; reading stops at the last character kept in any case, so text
   // without one can never lead beyond it.
@@ -118,7 +134,7 @@ RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry
     ScannerState next = NextState(state, ClassInState(state, inQuotes, c));
     if (next != state) {
       if (state == ScannerState::InOperandLabel) {
-        Splice(run, entry, statementIsEquate, name, selector, out);
+        Splice(run, entry, statementIsEquate, placeholders, name, selector, out);
         name = BlankName();
       }
       charsInState = 0;
@@ -139,10 +155,11 @@ void ResolvePending(RunState& run, std::int16_t labelIndex) {
   LabelEntry& label = run.LabelTable[labelIndex];
   std::int16_t p = label.FirstPending;
   label.FirstPending = None;
+  label.LastPending = None;
   while (p != None) {
     PendingEntry& entry = run.PendingTable[p];
     std::int16_t next = entry.Next;
-    entry.InUse = false;
+    FreePending(run, p);
     Reassemble(run, entry);
     p = next;
   }

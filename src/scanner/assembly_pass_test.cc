@@ -237,5 +237,23 @@ TEST(StatementBuffer, AHugeLineIsScannedWhole) {
   EXPECT_EQ(listing[0].size(), 78u);  // the echo stops at column 78
 }
 
+// Every message names its line right, however long the source: in the line, at a re-assembly
+// and at the end.
+TEST(LineNumbers, StayRightBeyond65535Lines) {
+  std::string source;
+  for (int i = 0; i < 0x10000; ++i) source += "\r\n";
+  source += " FOO\r\n JMP %NOWHERE\r\n JZ %FAR\r\n .DB 0 R 100\r\nFAR NOP\r\n";
+  Harness h(60);
+  h.Assemble(source, {"-O"});
+  std::string dump = h.Dump();
+  for (const char* message : {"**** UNKNOWN INSTRUCTION  (LINE 65537) ****",
+                              "**** ERROR AT  0103: BRANCH OUT OF RANGE IN LINE 65539 ****",
+                              "UNKNOWN LABEL USED IN LINE 65538 AT 0100:  JMP %NOWHERE"}) {
+    EXPECT_NE(dump.find(message), std::string::npos) << message;
+  }
+  EXPECT_EQ(h.Run->LineNumber, 65541u);
+  EXPECT_EQ(h.Run->ErrorCount, 3);
+}
+
 }  // namespace
 }  // namespace asm88

@@ -47,7 +47,7 @@ void EnterLabel(RunState& run) {
   LabelLookup found = FindLabel(run, pass.LabelName);
   pass.LabelIndex = found.Index;
   if (found.Index == run.NextLabelIndex) {
-    AddLabel(run, pass.LabelName, true, run.ObjectCodePointer, found.GoLeft, found.Parent);
+    AddLabel(run, pass.LabelName, true, run.ObjectCodePointer, found.Slot);
   } else if (!run.LabelTable[found.Index].Defined) {
     pass.DefinesPendingLabel = true;
   } else {

@@ -77,8 +77,7 @@ TEST(LabelDefinition, NamesKeepEightCharactersAndTheirCase) {
   h.Assemble("ABC\r\nABD\r\nAB\r\nnext\r\nNEXT\r\nLABEL123X NOP\r\nLABEL123Y NOP\r\n");
   const RunState& run = *h.Run;
   EXPECT_EQ(run.NextLabelIndex, 7);
-  EXPECT_EQ(run.LabelTable[1].Right, 2);  // ABD
-  EXPECT_EQ(run.LabelTable[1].Left, 3);   // AB
+  for (const char* name : {"ABC", "ABD", "AB"}) EXPECT_EQ(h.LabelValue(name), 0x0100) << name;
   EXPECT_NE(FindLabel(run, MakeName("next")).Index, FindLabel(run, MakeName("NEXT")).Index);
   EXPECT_EQ(h.LabelValue("LABEL123"), 0x0101);
   EXPECT_EQ(run.ErrorCount, 1);  // LABEL123Y is LABEL123 again
