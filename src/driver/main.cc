@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,7 +19,25 @@
 #include "platform/keyboard.h"
 #include "platform/run_stop.h"
 #include "platform/screen_renderer.h"
+#include "platform/signals.h"
 #include "platform/terminal.h"
+
+namespace {
+
+// The statuses of a run that went to its end, which a listing that could not
+// be written replaces; a cause that ended the run keeps its own.
+bool WentToItsEnd(int status) { return status == 0; }
+
+// A failed write of the listing, said once; a closed pipe is the reader's
+// choice (head, a pager quit early) and no failure.
+int ListingFailureStatus(int status, int failure) {
+  if (failure == 0 || failure == EPIPE) return status;
+  std::fprintf(stderr, "asm88: cannot write the listing to standard output: %s\n",
+               std::strerror(failure));
+  return WentToItsEnd(status) ? failure : status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace asm88;
@@ -39,7 +59,7 @@ int main(int argc, char** argv) {
   if (screenIsTerminal) {
     live = std::make_unique<TerminalRenderer>(screen, STDOUT_FILENO, monotonic, terminal, true);
     screen.SetObserver(live.get());
-    SetScreenResetOnSignal(STDOUT_FILENO);
+    SetScreenResetOnSignal(STDOUT_FILENO, live->LineWrapSwitchedOff());
   } else {
     plain = std::make_unique<PlainRenderer>(screen, STDOUT_FILENO, monotonic);
     screen.SetObserver(plain.get());
@@ -72,9 +92,15 @@ int main(int argc, char** argv) {
       failure = failureText.c_str();
       status = 1;
     }
-    // The run's files are flushed and closed as it goes.
+    // The run's files are flushed and closed as it goes, also when a break
+    // or a signal stopped it.
   }
 
+  // However the run ended, what it showed goes out and the terminal is given
+  // back; a signal that ended it, or came since, then ends the program. A
+  // request not yet acted on is taken now, so that writing the rest of the
+  // listing is bounded in time instead of cut short.
+  breakKey.BreakRequested();
   screen.SetBreakCheck(nullptr);
   if (live) {
     live->Finish();
@@ -84,5 +110,7 @@ int main(int argc, char** argv) {
   SetScreenResetOnSignal(-1);
   rawInput.Restore();
   if (failure != nullptr) std::fprintf(stderr, "asm88: internal error: %s\n", failure);
+  status = ListingFailureStatus(status, live ? live->WriteFailure() : plain->WriteFailure());
+  if (int signal = EndingSignal(); signal != 0) EndBySignal(signal);
   return status;
 }

@@ -105,14 +105,26 @@ void Console::ClearDamage() {
   AnyDamage = false;
 }
 
+void Console::DamageAll() {
+  std::fill(RowDamage.begin(), RowDamage.end(), Damage{1, Columns});
+  AnyDamage = true;
+}
+
 void Console::StopForBreak() {
+  int signal = Break->RequestSignal();
   // The ^C and its line end are written through the ordinary path, without
-  // asking again, so that a break shows exactly once.
+  // asking again, so that a break shows exactly once. A signal sent from
+  // elsewhere echoes nothing; the row it stopped is only ended.
   InBreak = true;
-  Write("^C");
-  EndLine();
+  if (signal == 0) {
+    Write("^C");
+    EndLine();
+  } else if (Column != 1) {
+    EndLine();
+  }
   Flush();
   InBreak = false;
+  if (signal != 0) throw RunStop{128 + signal, signal};
   throw RunStop{255};
 }
 

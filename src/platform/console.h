@@ -30,11 +30,14 @@ class ScreenObserver {
   virtual void Flush() {}  // the program is about to wait or to end
 };
 
-// Asked before each character is shown; a break shows ^C, ends the line and stops the run.
+// Asked before each character is shown; a break shows ^C, ends the line and
+// stops the run. A terminating signal stops it the same way, without the ^C.
 class BreakCheck {
  public:
   virtual ~BreakCheck() = default;
-  virtual bool BreakRequested() = 0;  // true once per break; clears it
+  virtual bool BreakRequested() = 0;  // true once per request; clears it
+  // The request just given: 0 for a break, else the number of the signal.
+  virtual int RequestSignal() const { return 0; }
 };
 
 // The 80-column text screen of the listing: cells with a character and an
@@ -108,9 +111,12 @@ class Console {
   bool Damaged() const { return AnyDamage; }
   Damage DamageOf(int row) const { return RowDamage[Index(row)]; }  // row from 1 to Rows()
   void ClearDamage();
+  void DamageAll();  // every cell, for a renderer that shows the screen afresh
 
-  // A break pending shows ^C, ends the line and throws RunStop{255}. Called
-  // before every character written and between the polls of a waiting pause.
+  // A break pending shows ^C, ends the line and throws RunStop{255}; a signal n
+  // ends the line and throws RunStop{128 + n, n}. Called before every
+  // character written, between the polls of a waiting pause and when a wait
+  // for the source is woken.
   void CheckBreak() {
     if (Break != nullptr && !InBreak && Break->BreakRequested()) StopForBreak();
   }

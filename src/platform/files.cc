@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/signals.h"
 
 namespace asm88 {
 
@@ -16,6 +20,11 @@ std::string Describe(const std::string& path, const std::string& operation, int 
   return "cannot " + operation + " " + path + ": " + std::strerror(errorNumber);
 }
 
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 FileError::FileError(std::string path, std::string operation, int errorNumber)
@@ -24,11 +33,15 @@ FileError::FileError(std::string path, std::string operation, int errorNumber)
       Operation(std::move(operation)),
       ErrorNumber(errorNumber) {}
 
-InputFile::InputFile(const std::string& path) : Path(path), Buffer(BufferSize) {
+InputFile::InputFile(const std::string& path, std::unique_ptr<InputWaitObserver> observer)
+    : Path(path), Observer(std::move(observer)), Buffer(BufferSize) {
+  // Without O_NONBLOCK a FIFO would hold the open until a writer comes, deaf
+  // to a break; the reads wait in poll instead.
   do {
-    Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   } while (Descriptor < 0 && errno == EINTR);
   if (Descriptor < 0) throw FileError(Path, "open", errno);
+  MayWait = !IsRegularFile(Descriptor);
 }
 
 InputFile::~InputFile() {
@@ -51,6 +64,8 @@ void InputFile::Fill() {
   Position = 0;
   Length = 0;
   for (;;) {
+    // A FIFO without a writer yet reads as its end: only a wait tells them apart.
+    if (MayWait) WaitForData();
     ssize_t count = ::read(Descriptor, Buffer.data(), Buffer.size());
     if (count > 0) {
       Length = static_cast<std::size_t>(count);
@@ -60,7 +75,31 @@ void InputFile::Fill() {
       Exhausted = true;
       return;
     }
-    if (errno != EINTR) throw FileError(Path, "read", errno);
+    if (errno != EINTR && errno != EAGAIN) throw FileError(Path, "read", errno);
+  }
+}
+
+void InputFile::WaitForData() {
+  pollfd ready{Descriptor, POLLIN, 0};
+  if (::poll(&ready, 1, 0) != 0) return;  // data, the end, or an error the read reports
+  // Taken first, so that a stop while the screen is shown is seen below.
+  int continued = ContinuedCount();
+  if (Observer) Observer->BeforeWaiting();
+  for (;;) {
+    WaitResult result =
+        WaitForDescriptor(Descriptor, POLLIN, Observer && !RequestLetPass, continued);
+    if (result == WaitResult::Requested) {
+      Observer->Woken();
+      // Still waiting, it would wake every later wait: a further request ends
+      // the program anyway.
+      RequestLetPass = true;
+    } else if (result == WaitResult::Continued) {
+      // Back from a stop: the screen is shown again while the wait goes on.
+      continued = ContinuedCount();
+      if (Observer) Observer->BeforeWaiting();
+    } else {
+      return;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,10 +18,22 @@ class FileError : public std::runtime_error {
   int ErrorNumber;
 };
 
-// A source file read one byte at a time.
+// Told when reading the source has to wait (a pipe, a FIFO, a terminal, a slow
+// device), so that the listing shown so far reaches the screen first, and when
+// a request to end the run woke the wait, so that the run can end (by throwing).
+class InputWaitObserver {
+ public:
+  virtual ~InputWaitObserver() = default;
+  virtual void BeforeWaiting() = 0;
+  virtual void Woken() = 0;
+};
+
+// A source file read one byte at a time. One that is no regular file is read
+// only when it has data, the wait told to the observer.
 class InputFile {
  public:
-  explicit InputFile(const std::string& path);
+  explicit InputFile(const std::string& path,
+                     std::unique_ptr<InputWaitObserver> observer = nullptr);
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -30,8 +43,12 @@ class InputFile {
 
  private:
   void Fill();
+  void WaitForData();
   std::string Path;
   int Descriptor = -1;
+  bool MayWait = true;  // no regular file: a read can wait for data
+  std::unique_ptr<InputWaitObserver> Observer;
+  bool RequestLetPass = false;
   std::vector<std::uint8_t> Buffer;
   std::size_t Position = 0;
   std::size_t Length = 0;

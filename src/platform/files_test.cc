@@ -1,10 +1,16 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <functional>
 #include <string>
 
+#include "platform/signals.h"
 #include "support/run_harness.h"
 
 namespace asm88 {
@@ -66,7 +72,8 @@ TEST(PlatformFiles, WritesReplaceTheFileAndReachItByClose) {
   std::string bytes;
   for (int n = 0; n < 70000; ++n) bytes += static_cast<char>(n % 256);
   out.Write(bytes.substr(0, 100));
-  for (std::size_t n = 100; n < bytes.size(); ++n) out.WriteByte(static_cast<std::uint8_t>(bytes[n]));
+  for (std::size_t n = 100; n < bytes.size(); ++n)
+    out.WriteByte(static_cast<std::uint8_t>(bytes[n]));
   out.Flush();
   EXPECT_EQ(dir.Read("OUT.COM"), bytes);
   out.Write("\r\n");
@@ -100,6 +107,112 @@ TEST(PlatformFiles, AFullDeviceReportsItsErrorNumber) {
         for (int n = 0; n < 100000; ++n) big.WriteByte(0);
       },
       FileError);
+}
+
+// Counts the waits of a source and lets the test act at each.
+class WaitRecorder : public InputWaitObserver {
+ public:
+  WaitRecorder(int& waits, int& wakes, std::function<void()> onWait, std::function<void()> onWake)
+      : Waits(waits), Wakes(wakes), OnWait(std::move(onWait)), OnWake(std::move(onWake)) {}
+  void BeforeWaiting() override {
+    ++Waits;
+    if (OnWait) OnWait();
+  }
+  void Woken() override {
+    ++Wakes;
+    if (OnWake) OnWake();
+  }
+
+ private:
+  int& Waits;
+  int& Wakes;
+  std::function<void()> OnWait;
+  std::function<void()> OnWake;
+};
+
+std::string ReadAll(InputFile& in) {
+  std::string read;
+  while (!in.AtEnd()) read += static_cast<char>(in.ReadByte());
+  return read;
+}
+
+class SourceFifo : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(::mkfifo(Dir.File("IN.ASM").c_str(), 0600), 0); }
+  void TearDown() override {
+    if (Writer >= 0) ::close(Writer);
+  }
+  // The reader has the FIFO open, so this never waits.
+  void OpenWriter() { Writer = ::open(Dir.File("IN.ASM").c_str(), O_WRONLY | O_NONBLOCK); }
+  void Send(const std::string& bytes) const {
+    ASSERT_EQ(::write(Writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  void CloseWriter() {
+    ::close(Writer);
+    Writer = -1;
+  }
+  testing::ScratchDir Dir;
+  int Writer = -1;
+  int Waits = 0;
+  int Wakes = 0;
+};
+
+TEST_F(SourceFifo, OpensWithoutAWriterAndSaysBeforeEachWaitForData) {
+  // No writer yet is no end of the source: the writer comes while the reader
+  // waits, and its leaving ends the source.
+  InputFile in(Dir.File("IN.ASM"), std::make_unique<WaitRecorder>(
+                                       Waits, Wakes,
+                                       [&] {
+                                         if (Writer >= 0) return CloseWriter();
+                                         OpenWriter();
+                                         Send("AB\r\n");
+                                       },
+                                       nullptr));
+  EXPECT_EQ(ReadAll(in), "AB\r\n");
+  EXPECT_EQ(Waits, 2);
+  EXPECT_EQ(Wakes, 0);
+}
+
+TEST_F(SourceFifo, ARequestWhileWaitingIsPassedOnAndCanEndTheRead) {
+  SignalHandlers handlers;
+  SignalBreak requests;
+  struct Ended {};
+  InputFile in(Dir.File("IN.ASM"), std::make_unique<WaitRecorder>(
+                                       Waits, Wakes,
+                                       [&] {
+                                         OpenWriter();
+                                         std::raise(SIGTERM);
+                                       },
+                                       [&] { throw Ended{}; }));
+  EXPECT_THROW(in.AtEnd(), Ended);
+  EXPECT_EQ(Wakes, 1);
+  EXPECT_TRUE(requests.BreakRequested());
+}
+
+TEST_F(SourceFifo, ARequestLetPassDoesNotWakeTheWaitAgain) {
+  SignalHandlers handlers;
+  SignalBreak requests;
+  InputFile in(Dir.File("IN.ASM"), std::make_unique<WaitRecorder>(
+                                       Waits, Wakes,
+                                       [&] {
+                                         if (Writer >= 0) return CloseWriter();
+                                         OpenWriter();
+                                         std::raise(SIGINT);
+                                       },
+                                       [&] { Send("X"); }));
+  EXPECT_EQ(ReadAll(in), "X");
+  EXPECT_EQ(Wakes, 1);
+  EXPECT_TRUE(requests.BreakRequested());
+}
+
+TEST(PlatformFiles, ARegularSourceNeverWaits) {
+  testing::ScratchDir dir;
+  dir.Write("IN.ASM", " NOP\r\n");
+  int waits = 0;
+  int wakes = 0;
+  InputFile in(dir.File("IN.ASM"), std::make_unique<WaitRecorder>(waits, wakes, nullptr, nullptr));
+  EXPECT_EQ(ReadAll(in), " NOP\r\n");
+  EXPECT_EQ(waits, 0);
 }
 
 }  // namespace

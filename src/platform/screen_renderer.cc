@@ -1,8 +1,10 @@
 #include "platform/screen_renderer.h"
 
+#include <limits.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/signals.h"
 #include "platform/terminal.h"
 
 namespace asm88 {
@@ -60,7 +63,7 @@ void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
 }  // namespace
 
-bool WriteAll(int fd, std::string_view bytes) {
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t count = ::write(fd, bytes.data(), bytes.size());
     if (count > 0) {
@@ -73,9 +76,9 @@ bool WriteAll(int fd, std::string_view bytes) {
       ::poll(&ready, 1, 1000);
       continue;
     }
-    return false;
+    return count < 0 ? errno : EIO;
   }
-  return true;
+  return 0;
 }
 
 void AppendGlyph(std::string& out, std::uint8_t c) {
@@ -90,14 +93,14 @@ void AppendGlyph(std::string& out, std::uint8_t c) {
   }
 }
 
-bool WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole) {
+int WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole) {
   // Scroll Lock on a Linux console stops the output itself; each write is let
   // through and the stop put back, so that a key shows one more line.
   bool stopped = linuxConsole && ScrollLockLit(fd);
   if (stopped) ::tcflow(fd, TCOON);
-  bool written = WriteAll(fd, bytes);
+  int failure = WriteAll(fd, bytes);
   if (stopped) ::tcflow(fd, TCOOFF);
-  return written;
+  return failure;
 }
 
 BackgroundWriter::BackgroundWriter(int fd, bool linuxConsole)
@@ -137,25 +140,43 @@ void BackgroundWriter::Drain() {
   Changed.wait(hold, [this] { return !Busy; });
 }
 
+int BackgroundWriter::Failure() {
+  std::unique_lock<std::mutex> hold(Lock);
+  return Failed;
+}
+
 void BackgroundWriter::Run() {
   std::unique_lock<std::mutex> hold(Lock);
   for (;;) {
     Changed.wait(hold, [this] { return Busy || Stopping; });
     if (!Busy) return;
-    bool gone = Gone;
+    int failed = Failed;
     hold.unlock();
     // Once the output is gone, the rest is dropped.
-    if (!gone) gone = !WriteToTerminal(Descriptor, InFlight, LinuxConsole);
+    if (failed == 0) failed = WriteToTerminal(Descriptor, InFlight, LinuxConsole);
     hold.lock();
-    Gone = gone;
+    Failed = failed;
     InFlight.clear();
     Busy = false;
     Changed.notify_all();
   }
 }
 
+namespace {
+
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 OutputBuffer::OutputBuffer(int fd, MonotonicClock& time, bool linuxConsole, bool background)
-    : Descriptor(fd), Time(time), LinuxConsole(linuxConsole), LastWrite(time.Microseconds()) {
+    : Descriptor(fd),
+      Time(time),
+      LinuxConsole(linuxConsole),
+      MayWait(!IsRegularFile(fd)),
+      LastWrite(time.Microseconds()) {
   if (!background) return;
   try {
     Writer = std::make_unique<BackgroundWriter>(fd, linuxConsole);
@@ -171,14 +192,43 @@ void OutputBuffer::WriteOut() {
     Writer->Hand(Text);
     return;
   }
-  if (!Broken) Broken = !WriteToTerminal(Descriptor, Text, LinuxConsole);
-  Text.clear();
+  if (Failed == 0) {
+    bool stopped = LinuxConsole && ScrollLockLit(Descriptor);
+    if (stopped) ::tcflow(Descriptor, TCOON);
+    Send();
+    if (stopped) ::tcflow(Descriptor, TCOOFF);
+  }
+  if (Failed != 0) Text.clear();
+}
+
+void OutputBuffer::Send() {
+  std::size_t done = 0;
+  while (done < Text.size()) {
+    std::size_t chunk = Text.size() - done;
+    if (MayWait) {
+      if (WaitForDescriptor(Descriptor, POLLOUT) != WaitResult::Ready) break;
+      // No more than a pipe with room surely takes at once, so that a signal
+      // that comes after the wait cannot find the write blocked.
+      chunk = std::min<std::size_t>(chunk, PIPE_BUF);
+    }
+    ssize_t count = ::write(Descriptor, Text.data() + done, chunk);
+    if (count > 0) {
+      done += static_cast<std::size_t>(count);
+      continue;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    Failed = count < 0 ? errno : EIO;
+    return;
+  }
+  Text.erase(0, done);
 }
 
 void OutputBuffer::Drain() {
   WriteOut();
   if (Writer) Writer->Drain();
 }
+
+int OutputBuffer::Failure() { return Writer ? Writer->Failure() : Failed; }
 
 TerminalRenderer::TerminalRenderer(Console& screen, int fd, MonotonicClock& time,
                                    TerminalTraits traits, bool background)
@@ -189,7 +239,8 @@ TerminalRenderer::TerminalRenderer(Console& screen, int fd, MonotonicClock& time
       Width(traits.Columns > 0 ? std::min(traits.Columns, Console::Columns) : Console::Columns),
       WrapOff(traits.Columns < Console::Columns),
       NewLine(traits.LineFeedReturns ? "\n" : "\r\n"),
-      Blanks(RowCount, 1) {
+      Blanks(RowCount, 1),
+      ContinuedSeen(ContinuedCount()) {
   // A terminal narrower than the listing would break its rows in two; without
   // line wrap it cuts them and keeps the rows of the screen model.
   if (WrapOff) Out = "\x1b[?7l";
@@ -244,6 +295,7 @@ void TerminalRenderer::Finish() {
 }
 
 void TerminalRenderer::Render() {
+  if (ContinuedCount() != ContinuedSeen) Repaint();
   if (!Screen.Damaged()) return;
   for (int row = 1; row <= RowCount; ++row) {
     Console::Damage damage = Screen.DamageOf(row);
@@ -253,6 +305,15 @@ void TerminalRenderer::Render() {
   }
   Screen.ClearDamage();
   if (Output.Full()) Output.WriteOut();
+}
+
+void TerminalRenderer::Repaint() {
+  // Stopped, the terminal showed the shell and whatever ran meanwhile, in
+  // attributes of their own: it gets the whole screen model again.
+  ContinuedSeen = ContinuedCount();
+  Cleared();
+  if (WrapOff) Out += "\x1b[?7l";
+  Screen.DamageAll();
 }
 
 void TerminalRenderer::RenderRow(int row, int from, int to) {

@@ -15,8 +15,9 @@
 
 namespace asm88 {
 
-// Writes all of `bytes` to fd; false once the output is gone (a closed pipe).
-bool WriteAll(int fd, std::string_view bytes);
+// Writes all of `bytes` to fd: 0, or the error number once the output failed
+// (EPIPE: a closed pipe).
+int WriteAll(int fd, std::string_view bytes);
 
 // A cell's character as a UTF-8 terminal shows it: the PC's own character set,
 // so that control codes and bytes from 80h on keep one column each.
@@ -36,7 +37,8 @@ class BackgroundWriter {
 
   // Takes the text, leaving `chunk` empty; waits while the previous one is out.
   void Hand(std::string& chunk);
-  void Drain();  // returns when all handed over is written
+  void Drain();   // returns when all handed over is written
+  int Failure();  // the error number of the write that failed; 0: none
 
  private:
   void Run();
@@ -48,16 +50,19 @@ class BackgroundWriter {
   std::string InFlight;
   bool Busy = false;
   bool Stopping = false;
-  bool Gone = false;
+  int Failed = 0;  // once set, the rest is dropped
   std::thread Worker;
 };
 
 // Writes `bytes` to a terminal; with `linuxConsole`, past a stop by Scroll Lock.
-bool WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole);
+int WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole);
 
 // What a renderer has to write, sent in few large writes: when much is
 // waiting, when asked, and at a line end once some 40 ms have passed since the
-// last write, so that a slow source still shows as it comes.
+// last write, so that a slow source still shows as it comes. Written by the
+// run's own thread, output that is no regular file is waited for in a way
+// that a request to end the run cuts short; what was not written then stays
+// for the next write. The first failed write ends the writing.
 class OutputBuffer {
  public:
   // With `background`, the writes are a BackgroundWriter's.
@@ -66,15 +71,18 @@ class OutputBuffer {
   bool Full() const { return Text.size() >= FullSize; }
   bool Due() { return Time.Microseconds() - LastWrite >= DueAfter; }  // since the last write
   void WriteOut();
-  void Drain();  // all written out
+  void Drain();   // all written out
+  int Failure();  // the error number of the write that failed; 0: none
 
  private:
   static constexpr std::size_t FullSize = 16 * 1024;
   static constexpr std::int64_t DueAfter = 40 * 1000;
+  void Send();
   int Descriptor;
   MonotonicClock& Time;
   bool LinuxConsole;
-  bool Broken = false;
+  bool MayWait;
+  int Failed = 0;
   std::int64_t LastWrite;
   std::unique_ptr<BackgroundWriter> Writer;
 };
@@ -97,9 +105,12 @@ class TerminalRenderer : public ScreenObserver {
   void Flush() override;
   // The last flush: the cursor where the model has it, attributes and line wrap back.
   void Finish();
+  bool LineWrapSwitchedOff() const { return WrapOff; }
+  int WriteFailure() { return Output.Failure(); }
 
  private:
   void Render();
+  void Repaint();
   void RenderRow(int row, int from, int to);
   void AppendPlain(Console::RowView cells, int from, int to);
   int& BlankFrom(int row);
@@ -123,6 +134,7 @@ class TerminalRenderer : public ScreenObserver {
   // terminal shows blanks, so blanks written there need not be sent.
   std::vector<int> Blanks;
   int BlanksTop = 0;
+  int ContinuedSeen;  // after a stop the terminal is painted afresh
 };
 
 // The screen as plain text for output that is no terminal: each row once the
@@ -137,6 +149,7 @@ class PlainRenderer : public ScreenObserver {
   void Scrolling() override;
   void Flush() override;
   void Finish();
+  int WriteFailure() { return Output.Failure(); }
 
  private:
   void EmitRowsBefore(int row);

@@ -1,15 +1,21 @@
 #include "platform/screen_renderer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/signals.h"
 #include "support/fakes.h"
 
 namespace asm88 {
@@ -494,6 +500,80 @@ TEST(BackgroundWriter, AnOutputThatIsGoneDropsTheRestWithoutHanging) {
     writer.Hand(chunk);
   }
   writer.Drain();
+  ::close(ends[1]);
+}
+
+struct OutputFailureCase {
+  const char* Name;
+  bool Background;
+  bool ClosedPipe;  // else /dev/full
+  int Failure;
+};
+
+void PrintTo(const OutputFailureCase& c, std::ostream* out) { *out << c.Name; }
+
+class OutputFailure : public ::testing::TestWithParam<OutputFailureCase> {};
+
+TEST_P(OutputFailure, IsKeptAndTheRestDropped) {
+  const OutputFailureCase& c = GetParam();
+  SignalHandlers handlers;  // a closed pipe is no signal that ends the program
+  int fd = -1;
+  int ends[2] = {-1, -1};
+  if (c.ClosedPipe) {
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    fd = ends[1];
+  } else {
+    fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+  }
+  ManualClock time;
+  {
+    OutputBuffer out(fd, time, false, c.Background);
+    EXPECT_EQ(out.Failure(), 0);
+    for (int n = 0; n < 3; ++n) {
+      out.Text = "listing\n";
+      out.Drain();
+      EXPECT_TRUE(out.Text.empty());
+      EXPECT_EQ(out.Failure(), c.Failure);
+    }
+  }
+  ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFailure,
+    ::testing::Values(OutputFailureCase{"FullDevice", false, false, ENOSPC},
+                      OutputFailureCase{"FullDeviceFromTheWriterThread", true, false, ENOSPC},
+                      OutputFailureCase{"ClosedPipe", false, true, EPIPE},
+                      OutputFailureCase{"ClosedPipeFromTheWriterThread", true, true, EPIPE}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+TEST(OutputBuffer, ARequestToEndTheRunCutsAWaitForAFullPipeShortAndKeepsTheText) {
+  SignalHandlers handlers;
+  SignalBreak requests;
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  char block[4096] = {};
+  while (::write(ends[1], block, sizeof block) > 0) {
+  }
+  ::fcntl(ends[1], F_SETFL, 0);
+  ManualClock time;
+  OutputBuffer out(ends[1], time);
+  out.Text = std::string(5000, 'x');
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  out.WriteOut();
+  EXPECT_EQ(out.Text.size(), 5000u) << "written despite the request";
+  // Acted on, the request no longer cuts writes short: once the pipe has
+  // room, the text goes out whole.
+  ASSERT_TRUE(requests.BreakRequested());
+  std::string read(16384, '\0');
+  ASSERT_EQ(::read(ends[0], read.data(), read.size()), 16384);
+  out.WriteOut();
+  EXPECT_TRUE(out.Text.empty());
+  EXPECT_EQ(out.Failure(), 0);
+  ::close(ends[0]);
   ::close(ends[1]);
 }
 

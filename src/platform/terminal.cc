@@ -9,23 +9,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <string>
+
+#include "platform/signals.h"
 
 namespace asm88 {
 
 namespace {
-
-// What signal handlers and the exit handler need cannot be passed to them:
-// these few values are the state the operating system makes global.
-volatile std::sig_atomic_t BreakPending = 0;
-volatile std::sig_atomic_t ModeGuarded = 0;
-volatile std::sig_atomic_t ResetFd = -1;
-int GuardedFd = -1;
-termios GuardedSaved{};
-termios GuardedRaw{};
-
-constexpr char WrapOff[] = "\x1b[?7l";
 
 void WriteQuietly(int fd, const char* text, std::size_t length) {
   while (length > 0) {
@@ -39,64 +29,6 @@ void WriteQuietly(int fd, const char* text, std::size_t length) {
       return;
     }
   }
-}
-
-// Only async-signal-safe calls from here on.
-void PutTerminalBack() {
-  int saved = errno;
-  if (ModeGuarded) ::tcsetattr(GuardedFd, TCSANOW, &GuardedSaved);
-  int fd = ResetFd;
-  if (fd >= 0) WriteQuietly(fd, TerminalResetSequence, sizeof TerminalResetSequence - 1);
-  errno = saved;
-}
-
-void TakeTerminalAgain() {
-  int saved = errno;
-  if (ModeGuarded) ::tcsetattr(GuardedFd, TCSANOW, &GuardedRaw);
-  int fd = ResetFd;
-  if (fd >= 0) WriteQuietly(fd, WrapOff, sizeof WrapOff - 1);
-  errno = saved;
-}
-
-void OnInterrupt(int number) {
-  if (BreakPending) {
-    // The first break has not been seen yet: the user wants out now.
-    PutTerminalBack();
-    ::signal(number, SIG_DFL);
-    ::raise(number);
-    return;
-  }
-  BreakPending = 1;
-}
-
-void OnFatal(int number) {
-  PutTerminalBack();
-  ::signal(number, SIG_DFL);
-  ::raise(number);
-}
-
-void OnStop(int number) {
-  PutTerminalBack();
-  struct sigaction own {};
-  ::sigaction(number, nullptr, &own);
-  ::signal(number, SIG_DFL);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, number);
-  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  ::raise(number);
-  // Continued: raw input and our handler again.
-  ::sigaction(number, &own, nullptr);
-  TakeTerminalAgain();
-}
-
-void AtExit() { PutTerminalBack(); }
-
-void RegisterExitHandler() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  std::atexit(AtExit);
 }
 
 }  // namespace
@@ -194,15 +126,12 @@ RawInputMode::RawInputMode(int fd, bool guarded) : Descriptor(fd), Guarded(guard
   raw.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
-  if (Guarded) {
-    GuardedFd = fd;
-    GuardedSaved = Saved;
-    GuardedRaw = raw;
-    RegisterExitHandler();
+  if (Guarded) GuardTerminalMode(fd, Saved, raw);
+  if (::tcsetattr(fd, TCSANOW, &raw) != 0) {
+    if (Guarded) ReleaseTerminalMode();
+    return;
   }
-  if (::tcsetattr(fd, TCSANOW, &raw) != 0) return;
   Applied = true;
-  if (Guarded) ModeGuarded = 1;
 }
 
 RawInputMode::~RawInputMode() { Restore(); }
@@ -212,7 +141,7 @@ void RawInputMode::Restore() {
   Applied = false;
   ::tcflush(Descriptor, TCIFLUSH);
   ::tcsetattr(Descriptor, TCSANOW, &Saved);
-  if (Guarded) ModeGuarded = 0;
+  if (Guarded) ReleaseTerminalMode();
 }
 
 TerminalKeyboard::TerminalKeyboard(int fd, MonotonicClock& time)
@@ -279,51 +208,7 @@ void TerminalKeyboard::ReadWaiting() {
   MoreWaiting = !Closed;
 }
 
-bool SignalBreak::BreakRequested() {
-  if (!BreakPending) return false;
-  BreakPending = 0;
-  return true;
-}
-
-void RequestBreak() { BreakPending = 1; }
-
-SignalHandlers::SignalHandlers() {
-  Numbers = {SIGINT, SIGPIPE, SIGTSTP, SIGTERM, SIGHUP, SIGQUIT,
-             SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU};
-  for (int n = 0; n < Handled; ++n) {
-    int number = Numbers[n];
-    struct sigaction current {};
-    if (::sigaction(number, nullptr, &current) != 0) continue;
-    // A handler someone else put there (a sanitizer's) stays, and so does an
-    // ignored Ctrl-C (a job started in the background).
-    if (number == SIGINT && current.sa_handler == SIG_IGN) continue;
-    if (number != SIGINT && number != SIGPIPE && current.sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    if (number == SIGINT) {
-      action.sa_handler = OnInterrupt;
-    } else if (number == SIGPIPE) {
-      action.sa_handler = SIG_IGN;
-    } else if (number == SIGTSTP) {
-      action.sa_handler = OnStop;
-    } else {
-      action.sa_handler = OnFatal;
-      action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    }
-    if (::sigaction(number, &action, &Previous[n]) == 0) Changed[n] = true;
-  }
-  BreakPending = 0;
-}
-
-SignalHandlers::~SignalHandlers() {
-  for (int n = Handled - 1; n >= 0; --n) {
-    if (Changed[n]) ::sigaction(Numbers[n], &Previous[n], nullptr);
-  }
-}
-
-void SetScreenResetOnSignal(int fd) { ResetFd = fd; }
-
-// Input arrival: the keyboard's own signal, apart from the run's signals above.
+// Input arrival: the keyboard's own signal, apart from the run's signals.
 
 namespace {
 

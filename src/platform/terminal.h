@@ -3,7 +3,6 @@
 #include <signal.h>
 #include <termios.h>
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -121,34 +120,8 @@ class TerminalKeyboard : public Keyboard {
   KeyInput Input;
 };
 
-// Ctrl-C: the signal only marks a break; the console acts on it.
-class SignalBreak : public BreakCheck {
- public:
-  bool BreakRequested() override;
-};
-void RequestBreak();
-
-// Signals of one run: SIGINT marks a break (a second one before the first is
-// seen ends the program at once), SIGPIPE is ignored so that a closed listing
-// pipe does not cost the files, fatal signals and Ctrl-Z put the terminal back
-// first. The previous handlers return with the destructor.
-class SignalHandlers {
- public:
-  SignalHandlers();
-  ~SignalHandlers();
-  SignalHandlers(const SignalHandlers&) = delete;
-  SignalHandlers& operator=(const SignalHandlers&) = delete;
-
- private:
-  static constexpr int Handled = 12;
-  std::array<int, Handled> Numbers{};
-  std::array<struct sigaction, Handled> Previous{};
-  std::array<bool, Handled> Changed{};
-};
-
 // The text that puts a terminal's attributes and line wrap back, written on
-// the way out by the renderer or, after a fatal signal, by the handler.
+// the way out by the renderer.
 inline constexpr char TerminalResetSequence[] = "\x1b[0m\x1b[?7h";
-void SetScreenResetOnSignal(int fd);  // -1: nothing to reset
 
 }  // namespace asm88

@@ -266,21 +266,5 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"WideEnough", 80, true, ""}, NoticeCase{"WidthUntold", 0, true, ""}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
-TEST(SignalBreak, CtrlCMarksABreakThatTheConsoleShowsOnce) {
-  SignalHandlers handlers;
-  SignalBreak breakKey;
-  EXPECT_FALSE(breakKey.BreakRequested());
-  std::raise(SIGINT);
-  Console screen(25);
-  screen.SetBreakCheck(&breakKey);
-  screen.ClearScreen();
-  EXPECT_THROW(screen.Write("line"), RunStop);
-  EXPECT_EQ(screen.RowText(1).substr(0, 3), "^C ");
-  EXPECT_EQ(screen.CursorRow(), 2);
-  EXPECT_FALSE(breakKey.BreakRequested());
-  // A closed pipe is no signal that ends the run.
-  EXPECT_EQ(std::raise(SIGPIPE), 0);
-}
-
 }  // namespace
 }  // namespace asm88

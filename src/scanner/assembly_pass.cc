@@ -66,7 +66,7 @@ void CheckLimits(RunState& run) {
 void RunAssemblyPass(RunState& run) {
   AssemblyPass& pass = run.Pass;
   Console& screen = run.Io.Screen;
-  run.SourceFile = std::make_unique<InputFile>(run.PathName + ".ASM");
+  OpenSourceFile(run);
   pass.HasHeldByte = false;
   pass.LastByteWasCR = false;
   run.LineNumber = 0;

@@ -1,9 +1,30 @@
 #include "scanner/source_reader.h"
 
+#include <memory>
+
 #include "driver/run_state.h"
 #include "scanner/line_syntax.h"
 
 namespace asm88 {
+
+namespace {
+
+class ListingWait : public InputWaitObserver {
+ public:
+  explicit ListingWait(Console& screen) : Screen(screen) {}
+  void BeforeWaiting() override { Screen.Flush(); }
+  void Woken() override { Screen.CheckBreak(); }
+
+ private:
+  Console& Screen;
+};
+
+}  // namespace
+
+void OpenSourceFile(RunState& run) {
+  run.SourceFile = std::make_unique<InputFile>(run.PathName + ".ASM",
+                                               std::make_unique<ListingWait>(run.Io.Screen));
+}
 
 bool SourceAtEnd(RunState& run) { return !run.Pass.HasHeldByte && run.SourceFile->AtEnd(); }
 

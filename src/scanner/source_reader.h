@@ -6,6 +6,11 @@ namespace asm88 {
 
 struct RunState;
 
+// Opens PATHNAME.ASM as the run's source. While the source keeps the run
+// waiting, the screen shows all written so far, and a break or a signal ends
+// the run.
+void OpenSourceFile(RunState& run);
+
 // Source bytes as the scanner sees them: a LF alone ends a line as a CR does,
 // and the LF of a CR LF pair is passed over once the line has ended.
 bool SourceAtEnd(RunState& run);

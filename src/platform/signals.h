@@ -1,0 +1,78 @@
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <array>
+
+#include "platform/console.h"
+
+namespace asm88 {
+
+// Signals of one run. SIGINT (a break), SIGTERM and SIGHUP are requests to end
+// the run: acted on at the console's next check point, and waking any wait for
+// the source or for standard output. A further request, before the first was
+// acted on or while the program ends, ends it at once. SIGPIPE and SIGXFSZ are
+// ignored, so that a closed listing pipe or a file-size limit shows as a
+// failed write. Fatal signals and Ctrl-Z put the terminal back first. The
+// previous handlers return with the destructor.
+class SignalHandlers {
+ public:
+  SignalHandlers();
+  ~SignalHandlers();
+  SignalHandlers(const SignalHandlers&) = delete;
+  SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+ private:
+  static constexpr int Handled = 13;
+  std::array<int, Handled> Numbers{};
+  std::array<struct sigaction, Handled> Previous{};
+  std::array<bool, Handled> Changed{};
+};
+
+// Hands the requests to the console: a break (Ctrl-C) or a terminating signal.
+class SignalBreak : public BreakCheck {
+ public:
+  bool BreakRequested() override;
+  int RequestSignal() const override { return Signal; }
+
+ private:
+  int Signal = 0;
+};
+
+// A break typed as a byte (a terminal that does not make Ctrl-C a signal).
+void RequestBreak();
+
+// The terminating signal (SIGTERM, SIGHUP) that ended the run, or one that
+// came after its end and was not acted on; 0 for none.
+int EndingSignal();
+
+// Ends the program by the signal's default action, as the parent expects of a
+// program that a signal ended; called once the run has put everything away.
+[[noreturn]] void EndBySignal(int number);
+
+enum class WaitResult { Ready, Requested, TimedOut, Continued };
+
+// Waits until fd is ready for `events` (POLLIN, POLLOUT) or, with
+// `wakeOnRequest`, a request to end the run is waiting, also one that came just
+// before the call. Given the ContinuedCount() taken before, it also ends once
+// the program has gone on after a stop since then. Once the run has acted on
+// a request, all waits to write together last at most a second, so that a
+// reader that takes nothing cannot hold the program at its end.
+WaitResult WaitForDescriptor(int fd, short events, bool wakeOnRequest = true,
+                             int continuedSeen = -1);
+
+// Raw mode that a fatal signal, Ctrl-Z and the exit handler undo: `saved` is
+// put back, and `raw` taken again when the program continues.
+void GuardTerminalMode(int fd, const termios& saved, const termios& raw);
+void ReleaseTerminalMode();
+
+// The terminal whose attributes a fatal signal or Ctrl-Z resets, and its line
+// wrap when the listing switched it off; -1: none.
+void SetScreenResetOnSignal(int fd, bool wrapOff = false);
+
+// How often the program has gone on after a stop (Ctrl-Z): the terminal may
+// show something else by then.
+int ContinuedCount();
+
+}  // namespace asm88

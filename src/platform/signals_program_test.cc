@@ -1,0 +1,472 @@
+// The real program under signals, slow sources, full outputs and limits, as a
+// user or a script meets it: in a process of its own, in a pseudo-terminal or
+// with its listing in a pipe, its source often a FIFO that the test writes as
+// it goes.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/listing.h"
+#include "support/pty_child.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+using testing::ChildEnd;
+using testing::ChildSetup;
+using testing::DumpLines;
+using testing::PtyChild;
+using testing::Row;
+using testing::ScratchDir;
+
+// A source that arrives as the test writes it.
+class FifoSource {
+ public:
+  FifoSource(const ScratchDir& dir, const std::string& name) : Path(dir.File(name)) {
+    EXPECT_EQ(::mkfifo(Path.c_str(), 0600), 0);
+  }
+  ~FifoSource() { Close(); }
+  // Once the program has the FIFO open for reading.
+  bool Open(PtyChild& child) {
+    return child.WaitUntil([&] {
+      Fd = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      return Fd >= 0;
+    });
+  }
+  void Send(const std::string& text) const {
+    ASSERT_EQ(::write(Fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  void Close() {
+    if (Fd >= 0) ::close(Fd);
+    Fd = -1;
+  }
+
+ private:
+  std::string Path;
+  int Fd = -1;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// A terminal's output holds the pieces in this order (cursor moves between them).
+bool InOrder(const std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t at = 0;
+  for (std::string_view piece : pieces) {
+    at = text.find(piece, at);
+    if (at == std::string::npos) return false;
+    at += piece.size();
+  }
+  return true;
+}
+
+bool Raw(const termios& mode) { return (mode.c_lflag & ICANON) == 0; }
+
+::testing::AssertionResult ModeAsBefore(const PtyChild& child) {
+  termios now = child.Mode();
+  const termios& before = child.ModeBefore();
+  if (now.c_lflag == before.c_lflag && now.c_iflag == before.c_iflag &&
+      now.c_oflag == before.c_oflag) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << std::hex << "local modes " << now.c_lflag << " were " << before.c_lflag
+         << ", input modes " << now.c_iflag << " were " << before.c_iflag;
+}
+
+// What a terminal shows text in after the output: its line wrap, and whether
+// in the normal attributes.
+struct ScreenState {
+  bool WrapOn = true;
+  bool AttributesNormal = true;
+};
+
+ScreenState StateAfter(const std::string& output) {
+  ScreenState state;
+  for (std::size_t at = output.find("\x1b["); at != std::string::npos;
+       at = output.find("\x1b[", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < output.size() && (output[end] < 0x40 || output[end] > 0x7E)) ++end;
+    if (end >= output.size()) break;
+    std::string parameters = output.substr(at + 2, end - at - 2);
+    if (output[end] == 'm') state.AttributesNormal = parameters.empty() || parameters == "0";
+    if (parameters == "?7" && output[end] == 'l') state.WrapOn = false;
+    if (parameters == "?7" && output[end] == 'h') state.WrapOn = true;
+  }
+  return state;
+}
+
+// Line wrap on and the normal attributes, as a shell expects the terminal.
+::testing::AssertionResult ScreenGivenBack(const std::string& output) {
+  ScreenState state = StateAfter(output);
+  if (state.WrapOn && state.AttributesNormal) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << (state.WrapOn ? "" : "line wrap left off ")
+                                       << (state.AttributesNormal ? "" : "attributes left set");
+}
+
+bool HaveProgram() { return ::access(ASM88_BINARY, X_OK) == 0; }
+
+std::string ManyNops(int count) {
+  std::string source;
+  for (int n = 0; n < count; ++n) source += " NOP\r\n";
+  return source;
+}
+
+// Every line captured in the dump was shown, in the same order, from the header on.
+::testing::AssertionResult ShowsAllDumped(const std::vector<std::string>& shown,
+                                          const std::string& dumped) {
+  std::vector<std::string> dump = DumpLines(dumped);
+  if (dump.size() < 3) return ::testing::AssertionFailure() << "the dump holds no listing";
+  std::size_t header = 0;
+  while (header < shown.size() && shown[header] != dump[0]) ++header;
+  for (std::size_t n = 0; n < dump.size(); ++n) {
+    if (header + n >= shown.size()) {
+      return ::testing::AssertionFailure()
+             << "shown up to dump line " << n << " of " << dump.size() << ": " << dump[n];
+    }
+    if (shown[header + n] != dump[n]) {
+      return ::testing::AssertionFailure()
+             << "dump line " << n << " is " << dump[n] << ", shown as " << shown[header + n];
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct BlockedReadCase {
+  const char* Name;
+  bool Terminal;
+  const char* Keys;     // typed at the terminal, or else
+  int Signal;           // sent
+  int ExitStatus;       // -1: the signal ends the program
+  const char* LastRow;  // the plain listing's last row
+};
+
+void PrintTo(const BlockedReadCase& c, std::ostream* out) { *out << c.Name; }
+
+class BlockedSourceRead : public ::testing::TestWithParam<BlockedReadCase> {};
+
+// Two lines arrive, then the source keeps the program waiting: the listing so
+// far is shown, and a break or a signal ends the run at once.
+TEST_P(BlockedSourceRead, ABreakOrSignalEndsTheWaitingRunWithTheListingShownAndKept) {
+  const BlockedReadCase& c = GetParam();
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  FifoSource source(dir, "SLOW.ASM");
+  ChildSetup setup;
+  setup.Terminal = c.Terminal;
+  PtyChild child({ASM88_BINARY, "-O", "SLOW"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(source.Open(child)) << child.Output();
+  // Before any source: banner and header.
+  ASSERT_TRUE(child.WaitForOutput("ASSEMBLY OF  \"SLOW.ASM\"")) << child.Output();
+  source.Send(" NOP\r\n NOP\r\n");
+  ASSERT_TRUE(child.WaitUntil([&] {
+    return c.Terminal ? InOrder(child.Output(), {"0100:90", " NOP", "0101:90", " NOP"})
+                      : InOrder(child.Output(), {Row("0100", "90", " NOP") + "\n"});
+  })) << child.Output();
+
+  if (c.Keys != nullptr) {
+    child.Type(c.Keys);
+  } else {
+    child.Signal(c.Signal);
+  }
+  // At once: not when more of the source comes, which it never does.
+  ChildEnd end = child.Wait(std::chrono::seconds(1));
+  ASSERT_TRUE(end.Ended) << "still waiting for the source:\n" << child.Output();
+  if (c.ExitStatus >= 0) {
+    EXPECT_EQ(end.ExitStatus, c.ExitStatus);
+    EXPECT_EQ(end.Signal, 0);
+  } else {
+    EXPECT_EQ(end.Signal, c.Signal);
+  }
+
+  std::string shown = child.Output();
+  if (c.Terminal) {
+    EXPECT_EQ(InOrder(shown, {"0101:", "^C"}), c.ExitStatus == 255) << shown;
+    EXPECT_TRUE(ModeAsBefore(child));
+    EXPECT_TRUE(ScreenGivenBack(shown));
+  } else {
+    std::vector<std::string> lines = Lines(shown);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.LastRow) << shown;
+  }
+  // The dump keeps every finished line; no object file.
+  std::vector<std::string> dump = DumpLines(dir.Read("SLOW.DMP"));
+  ASSERT_EQ(dump.size(), 3u) << dir.Read("SLOW.DMP");
+  EXPECT_EQ(dump[0].rfind("ASSEMBLY OF  \"SLOW.ASM\"  AT ", 0), 0u) << dump[0];
+  EXPECT_EQ(dump[1], "");
+  EXPECT_EQ(dump[2], Row("0100", "90", " NOP"));
+  EXPECT_FALSE(dir.Exists("SLOW.COM"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BlockedSourceRead,
+    ::testing::Values(BlockedReadCase{"CtrlCAtTheTerminal", true, "\x03", 0, 255, nullptr},
+                      BlockedReadCase{"TerminateAtTheTerminal", true, nullptr, SIGTERM, -1,
+                                      nullptr},
+                      BlockedReadCase{"HangUpAtTheTerminal", true, nullptr, SIGHUP, -1, nullptr},
+                      BlockedReadCase{"InterruptIntoAPipe", false, nullptr, SIGINT, 255,
+                                      "0101:90^C            NOP"},
+                      BlockedReadCase{"TerminateIntoAPipe", false, nullptr, SIGTERM, -1,
+                                      "0101:90              NOP"}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+struct BlockedWriteCase {
+  const char* Name;
+  int Signal;
+  bool ReaderComes;  // the listing is read once the signal is sent
+  int ExitStatus;    // -1: the signal ends the program
+};
+
+void PrintTo(const BlockedWriteCase& c, std::ostream* out) { *out << c.Name; }
+
+class BlockedListingWrite : public ::testing::TestWithParam<BlockedWriteCase> {};
+
+// The listing pipe is full and nobody reads it: a break or a signal still ends
+// the run, and whatever a reader then takes is the listing as the dump has it.
+TEST_P(BlockedListingWrite, ABreakOrSignalEndsTheRunAndTheListingShownIsWhole) {
+  const BlockedWriteCase& c = GetParam();
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  dir.Write("LONG.ASM", ManyNops(6000));
+  ChildSetup setup;
+  setup.Terminal = false;
+  PtyChild child({ASM88_BINARY, "-O", "LONG"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  // Full: what waits in the pipe no longer grows.
+  int waiting = -1;
+  ASSERT_TRUE(child.WaitUntil(
+      [&] {
+        int before = waiting;
+        waiting = child.OutputWaiting();
+        return waiting > 16384 && waiting == before;
+      },
+      std::chrono::seconds(10), false))
+      << "the pipe never filled: " << child.OutputWaiting();
+
+  child.Signal(c.Signal);
+  ChildEnd end = child.Wait(std::chrono::seconds(10), c.ReaderComes);
+  ASSERT_TRUE(end.Ended) << "held by the full pipe";
+  if (c.ExitStatus >= 0) {
+    EXPECT_EQ(end.ExitStatus, c.ExitStatus);
+  } else {
+    EXPECT_EQ(end.Signal, c.Signal);
+  }
+  EXPECT_FALSE(dir.Exists("LONG.COM"));
+  if (!c.ReaderComes) return;
+
+  std::vector<std::string> shown = Lines(child.Output());
+  EXPECT_TRUE(ShowsAllDumped(shown, dir.Read("LONG.DMP")));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().find("^C") != std::string::npos, c.Signal == SIGINT) << shown.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BlockedListingWrite,
+    ::testing::Values(BlockedWriteCase{"TerminateWhileTheReaderIsSlow", SIGTERM, true, -1},
+                      BlockedWriteCase{"HangUpWhileTheReaderIsSlow", SIGHUP, true, -1},
+                      BlockedWriteCase{"TerminateWhileNobodyReads", SIGTERM, false, -1},
+                      BlockedWriteCase{"InterruptWhileTheReaderIsSlow", SIGINT, true, 255},
+                      BlockedWriteCase{"InterruptWhileNobodyReads", SIGINT, false, 255}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+struct ListingOutputCase {
+  const char* Name;
+  const char* OutputFile;
+  bool OutputClosed;
+  int ExitStatus;
+  const char* Errors;
+};
+
+void PrintTo(const ListingOutputCase& c, std::ostream* out) { *out << c.Name; }
+
+class ListingOutputFailure : public ::testing::TestWithParam<ListingOutputCase> {};
+
+TEST_P(ListingOutputFailure, IsReportedUnlessThePipeWasClosedAndTheFilesAreStillWritten) {
+  const ListingOutputCase& c = GetParam();
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  dir.Write("TEST.ASM", " NOP\r\n");
+  ChildSetup setup;
+  setup.Terminal = false;
+  setup.OutputFile = c.OutputFile;
+  setup.OutputClosed = c.OutputClosed;
+  PtyChild child({ASM88_BINARY, "-O", "TEST"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  ChildEnd end = child.Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.ExitStatus, c.ExitStatus);
+  EXPECT_EQ(child.Errors(), c.Errors);
+  EXPECT_EQ(dir.Read("TEST.COM"), "\x90");
+  std::string dump = dir.Read("TEST.DMP");
+  EXPECT_NE(dump.find("\r\n          ERRORS:  0\r\n"), std::string::npos) << dump;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ListingOutputFailure,
+    ::testing::Values(
+        ListingOutputCase{"FullDevice", "/dev/full", false, ENOSPC,
+                          "asm88: cannot write the listing to standard output: No space left on "
+                          "device\n"},
+        ListingOutputCase{"PipeNobodyReads", "", true, 0, ""}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+TEST(FileSizeLimit, TheObjectFileThatDoesNotFitIsReportedAndRemoved) {
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  dir.Write("TEST.ASM", " .DB 0 R 64\r\n");  // 100 bytes
+  ChildSetup setup;
+  setup.Terminal = false;
+  setup.FileSizeLimit = 16;
+  PtyChild child({ASM88_BINARY, "TEST"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  ChildEnd end = child.Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.Signal, 0);
+  EXPECT_EQ(end.ExitStatus, EFBIG);
+  std::string shown = child.Output();
+  EXPECT_NE(shown.find("**** RUN-TIME ERROR 27: CANNOT WRITE TEST.COM - File too large ****"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("**** TEST.COM IS INCOMPLETE AND HAS BEEN REMOVED ****"), std::string::npos)
+      << shown;
+  EXPECT_FALSE(dir.Exists("TEST.COM"));
+}
+
+// The run is waiting for its source in a terminal, its keyboard raw, its
+// last row a warning in high intensity.
+class WaitingAtTheTerminal : public ::testing::Test {
+ protected:
+  void Start(int columns) {
+    if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+    ChildSetup setup;
+    setup.Columns = columns;
+    // A sanitizer would take a segmentation fault for its own report.
+    setup.Environment = {"ASAN_OPTIONS=handle_segv=0"};
+    Child = std::make_unique<PtyChild>(std::vector<std::string>{ASM88_BINARY, "SLOW"}, Dir.Path(),
+                                       setup);
+    ASSERT_TRUE(Child->Started());
+    ASSERT_TRUE(Source.Open(*Child)) << Child->Output();
+    Source.Send(" JMP %LATER\r\n INC [BX]\r\n");
+    ASSERT_TRUE(Child->WaitUntil([&] {
+      return InOrder(Child->Output(), {"0100", "JMP %LATER", "WORD ASSUMED  (LINE 2)"});
+    })) << Child->Output();
+    ASSERT_TRUE(Child->WaitUntil([&] { return Raw(Child->Mode()); }));
+    ASSERT_FALSE(StateAfter(Child->Output()).AttributesNormal) << Child->Output();
+    ASSERT_EQ(StateAfter(Child->Output()).WrapOn, columns >= 80) << Child->Output();
+  }
+  ScratchDir Dir;
+  FifoSource Source{Dir, "SLOW.ASM"};
+  std::unique_ptr<PtyChild> Child;
+};
+
+class StoppedAndContinued : public WaitingAtTheTerminal,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoppedAndContinued, GivesTheTerminalBackAndThenTakesItAgainAndGoesOn) {
+  const int columns = GetParam();
+  Start(columns);
+  if (IsSkipped() || HasFatalFailure()) return;
+  Child->Type("\x1a");
+  ASSERT_TRUE(Child->WaitUntil([&] { return Child->Stopped(); })) << Child->Output();
+  EXPECT_TRUE(ModeAsBefore(*Child));
+  EXPECT_TRUE(ScreenGivenBack(Child->Output()));
+  std::size_t stoppedAt = Child->Output().size();
+
+  // Going on: raw input again, the screen painted afresh, line wrap as the
+  // listing had it.
+  Child->Signal(SIGCONT);
+  EXPECT_TRUE(Child->WaitUntil([&] { return Raw(Child->Mode()); }));
+  EXPECT_TRUE(Child->WaitUntil([&] {
+    return InOrder(Child->Output().substr(stoppedAt), {"\x1b[2J", "JMP %LATER", "WORD ASSUMED"});
+  })) << Child->Output().substr(stoppedAt);
+  EXPECT_EQ(StateAfter(Child->Output()).WrapOn, columns >= 80);
+
+  Source.Send("LATER    NOP\r\n");
+  Source.Close();
+  ChildEnd end = Child->Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.ExitStatus, 0);
+  EXPECT_TRUE(InOrder(Child->Output().substr(stoppedAt), {"LENGTH:  6 bytes"})) << Child->Output();
+  EXPECT_TRUE(ModeAsBefore(*Child));
+  EXPECT_TRUE(ScreenGivenBack(Child->Output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, StoppedAndContinued, ::testing::Values(80, 60),
+                         [](const auto& testCase) {
+                           return std::to_string(testCase.param) + "Columns";
+                         });
+
+TEST_F(WaitingAtTheTerminal, TwoRequestsBeforeTheFirstIsSeenEndTheProgramAtOnce) {
+  Start(80);
+  if (IsSkipped() || HasFatalFailure()) return;
+  // Stopped, the program sees both only when it goes on.
+  Child->Signal(SIGSTOP);
+  ASSERT_TRUE(Child->WaitUntil([&] { return Child->Stopped(); }));
+  Child->Signal(SIGINT);
+  Child->Signal(SIGTERM);
+  Child->Signal(SIGCONT);
+  ChildEnd end = Child->Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.Signal, SIGTERM) << "status " << end.ExitStatus;
+  EXPECT_TRUE(ModeAsBefore(*Child));
+}
+
+struct FatalCase {
+  const char* Name;
+  int Columns;
+  const char* Keys;  // typed at the terminal, or else
+  int Signal;        // sent
+};
+
+void PrintTo(const FatalCase& c, std::ostream* out) { *out << c.Name; }
+
+class FatalSignal : public WaitingAtTheTerminal, public ::testing::WithParamInterface<FatalCase> {};
+
+TEST_P(FatalSignal, EndsTheProgramByItWithTheTerminalGivenBack) {
+  const FatalCase& c = GetParam();
+  Start(c.Columns);
+  if (IsSkipped() || HasFatalFailure()) return;
+  if (c.Keys != nullptr) {
+    Child->Type(c.Keys);
+  } else {
+    Child->Signal(c.Signal);
+  }
+  ChildEnd end = Child->Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.Signal, c.Signal) << "status " << end.ExitStatus;
+  EXPECT_TRUE(ModeAsBefore(*Child));
+  EXPECT_TRUE(ScreenGivenBack(Child->Output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         ::testing::Values(FatalCase{"Terminate", 80, nullptr, SIGTERM},
+                                           FatalCase{"TerminateNarrow", 60, nullptr, SIGTERM},
+                                           FatalCase{"HangUpNarrow", 60, nullptr, SIGHUP},
+                                           FatalCase{"QuitKeyNarrow", 60, "\x1c", SIGQUIT},
+                                           FatalCase{"Abort", 80, nullptr, SIGABRT},
+                                           FatalCase{"SegmentationFaultNarrow", 60, nullptr,
+                                                     SIGSEGV}),
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+}  // namespace
+}  // namespace asm88

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace asm88::testing {
+
+// How a program ended.
+struct ChildEnd {
+  bool Ended = false;   // false: still running when the wait gave up
+  int ExitStatus = -1;  // when it exited
+  int Signal = 0;       // when a signal ended it
+};
+
+struct ChildSetup {
+  // A pseudo-terminal of 25 rows on standard input, output and error, the
+  // program the foreground job of a session whose leader waits for it, as an
+  // interactive shell runs it (so that Ctrl-Z stops it). Otherwise standard
+  // input is /dev/null and standard output and error are pipes.
+  bool Terminal = true;
+  int Columns = 80;                      // of the terminal
+  std::string OutputFile;                // without a terminal: standard output to this file
+  bool OutputClosed = false;             // without a terminal: nobody ever reads standard output
+  long FileSizeLimit = -1;               // RLIMIT_FSIZE in bytes; -1: as inherited
+  std::vector<std::string> Environment;  // NAME=VALUE given to the program as well
+};
+
+// A program run in a process of its own, watched while it runs: what it
+// writes, its terminal's mode, keys typed at it and signals sent to it. Every
+// wait is bounded; a program still running at the end is killed.
+class PtyChild {
+ public:
+  PtyChild(const std::vector<std::string>& command, const std::filesystem::path& workDir,
+           const ChildSetup& setup = {});
+  ~PtyChild();
+  PtyChild(const PtyChild&) = delete;
+  PtyChild& operator=(const PtyChild&) = delete;
+
+  bool Started() const { return Pid > 0; }
+  // All the program wrote to its terminal or standard output, and to its
+  // standard error (without a terminal), up to now.
+  const std::string& Output();
+  const std::string& Errors();
+  bool WaitForOutput(std::string_view piece,
+                     std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Waits until the condition holds, reading the output meanwhile unless
+  // `readOutput` is false.
+  bool WaitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10),
+                 bool readOutput = true);
+
+  void Type(std::string_view keys) const;
+  void Signal(int number) const;
+  termios Mode() const;  // as the program has set it
+  const termios& ModeBefore() const { return Initial; }
+  bool Stopped() const;       // by job control
+  int OutputWaiting() const;  // written to the output pipe and not yet read
+
+  // Waits for the end, reading the output meanwhile unless `readOutput` is false.
+  ChildEnd Wait(std::chrono::milliseconds limit = std::chrono::seconds(10), bool readOutput = true);
+
+ private:
+  void StartInTerminal(const std::vector<char*>& argv, const std::vector<char*>& env,
+                       const std::filesystem::path& workDir, const ChildSetup& setup);
+  void StartWithPipes(const std::vector<char*>& argv, const std::vector<char*>& env,
+                      const std::filesystem::path& workDir, const ChildSetup& setup);
+  void Collect(int timeoutMs);
+  void Pause(bool readOutput);
+  bool CheckEnd();
+
+  pid_t Pid = -1;     // the program
+  pid_t Direct = -1;  // our child: the program, or the session leader that waits for it
+  int OutputFd = -1;  // the terminal's master side, or the output pipe
+  int ErrorFd = -1;
+  int ReportFd = -1;  // from the session leader: the program's wait status
+  bool OutputOpen = false;
+  bool ErrorOpen = false;
+  termios Initial{};
+  std::string Out;
+  std::string Err;
+  ChildEnd End;
+};
+
+}  // namespace asm88::testing
