@@ -111,6 +111,6 @@ int main(int argc, char** argv) {
   rawInput.Restore();
   if (failure != nullptr) std::fprintf(stderr, "asm88: internal error: %s\n", failure);
   status = ListingFailureStatus(status, live ? live->WriteFailure() : plain->WriteFailure());
-  if (int signal = EndingSignal(); signal != 0) EndBySignal(signal);
+  if (int signal = breakKey.EndingSignal(); signal != 0) EndBySignal(signal);
   return status;
 }

@@ -31,8 +31,7 @@ int GuardedFd = -1;
 termios GuardedSaved{};
 termios GuardedRaw{};
 
-// Kept by the main line only, once a request has been acted on.
-int SignalTaken = 0;
+// When waits to write give up, set by the main line as it sets Ending.
 Clock::time_point EndDeadline{};
 constexpr auto EndWaitMax = std::chrono::seconds(1);
 
@@ -209,7 +208,6 @@ int OutputWaitTimeout() {
 SignalHandlers::SignalHandlers() {
   BreakPending = 0;
   SignalPending = 0;
-  SignalTaken = 0;
   Ending = 0;
   OpenWakePipe();
   DrainWakes();
@@ -237,7 +235,6 @@ bool SignalBreak::BreakRequested() {
   BreakPending = 0;
   SignalPending = 0;
   DrainWakes();
-  if (Signal != 0 && SignalTaken == 0) SignalTaken = Signal;
   if (!Ending) {
     EndDeadline = Clock::now() + EndWaitMax;
     Ending = 1;
@@ -250,7 +247,9 @@ void RequestBreak() {
   Wake();
 }
 
-int EndingSignal() { return SignalTaken != 0 ? SignalTaken : static_cast<int>(SignalPending); }
+int SignalBreak::EndingSignal() const {
+  return Signal != 0 ? Signal : static_cast<int>(SignalPending);
+}
 
 void EndBySignal(int number) {
   std::fflush(nullptr);

@@ -35,6 +35,9 @@ class SignalBreak : public BreakCheck {
  public:
   bool BreakRequested() override;
   int RequestSignal() const override { return Signal; }
+  // The terminating signal (SIGTERM, SIGHUP) that ended the run, or one that
+  // came after its end and was not acted on; 0 for none.
+  int EndingSignal() const;
 
  private:
   int Signal = 0;
@@ -42,10 +45,6 @@ class SignalBreak : public BreakCheck {
 
 // A break typed as a byte (a terminal that does not make Ctrl-C a signal).
 void RequestBreak();
-
-// The terminating signal (SIGTERM, SIGHUP) that ended the run, or one that
-// came after its end and was not acted on; 0 for none.
-int EndingSignal();
 
 // Ends the program by the signal's default action, as the parent expects of a
 // program that a signal ended; called once the run has put everything away.

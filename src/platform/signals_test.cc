@@ -51,7 +51,7 @@ TEST_P(SignalRequests, EndTheRunAtTheNextCharacterWithTheirStatus) {
   EXPECT_EQ(screen.CursorRow(), 2);
   EXPECT_EQ(screen.CursorColumn(), 1);
   EXPECT_EQ(requests.RequestSignal(), c.Signal == SIGINT ? 0 : c.Signal);
-  EXPECT_EQ(EndingSignal(), c.EndingSignal);
+  EXPECT_EQ(requests.EndingSignal(), c.EndingSignal);
   // Acted on once: the run's last lines can be written.
   EXPECT_FALSE(requests.BreakRequested());
   screen.Write("end");
@@ -68,9 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalRequests,
 TEST(SignalHandling, AClosedPipeAndAFileSizeLimitAreNoSignalsThatEndTheProgram) {
   {
     SignalHandlers handlers;
+    SignalBreak requests;
     EXPECT_EQ(std::raise(SIGPIPE), 0);
     EXPECT_EQ(std::raise(SIGXFSZ), 0);
-    EXPECT_EQ(EndingSignal(), 0);
+    EXPECT_FALSE(requests.BreakRequested());
+    EXPECT_EQ(requests.EndingSignal(), 0);
   }
   // The handlers before them come back.
   struct sigaction current {};
