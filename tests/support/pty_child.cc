@@ -43,6 +43,14 @@ void PrepareProgram(const std::filesystem::path& workDir, const ChildSetup& setu
   if (::chdir(workDir.c_str()) != 0) ::_exit(126);
 }
 
+// A program without a slash in its name is looked up in PATH.
+[[noreturn]] void Exec(const std::vector<char*>& argv, const std::vector<char*>& env) {
+  ::execvpe(argv[0], argv.data(), env.data());
+  std::string text = std::string("cannot run ") + argv[0] + ": " + std::strerror(errno) + "\n";
+  [[maybe_unused]] ssize_t said = ::write(STDERR_FILENO, text.data(), text.size());
+  ::_exit(127);
+}
+
 void SetNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 bool ReadInto(int fd, std::string& text) {
@@ -123,8 +131,7 @@ void PtyChild::StartInTerminal(const std::vector<char*>& argv, const std::vector
       ::signal(SIGTTOU, SIG_IGN);
       ::tcsetpgrp(STDIN_FILENO, ::getpid());
       PrepareProgram(workDir, setup);
-      ::execve(argv[0], argv.data(), env.data());
-      ::_exit(127);
+      Exec(argv, env);
     }
     ::setpgid(program, program);
     [[maybe_unused]] ssize_t sent = ::write(report[1], &program, sizeof program);
@@ -162,8 +169,7 @@ void PtyChild::StartWithPipes(const std::vector<char*>& argv, const std::vector<
       ::_exit(126);
     }
     PrepareProgram(workDir, setup);
-    ::execve(argv[0], argv.data(), env.data());
-    ::_exit(127);
+    Exec(argv, env);
   }
   ::close(out[1]);
   ::close(err[1]);
@@ -222,10 +228,11 @@ bool PtyChild::WaitUntil(const std::function<bool()>& condition, std::chrono::mi
 }
 
 void PtyChild::Pause(bool readOutput) {
-  if (readOutput) {
+  if (readOutput && (OutputOpen || ErrorOpen)) {
     Collect(20);
   } else {
-    ::poll(nullptr, 0, 20);
+    // Nothing to read: only the end is waited for, and it should be seen soon.
+    ::poll(nullptr, 0, readOutput ? 2 : 20);
   }
 }
 

@@ -32,9 +32,10 @@ struct ChildSetup {
   std::vector<std::string> Environment;  // NAME=VALUE given to the program as well
 };
 
-// A program run in a process of its own, watched while it runs: what it
-// writes, its terminal's mode, keys typed at it and signals sent to it. Every
-// wait is bounded; a program still running at the end is killed.
+// A program run in a process of its own (looked up in PATH when its name has
+// no slash), watched while it runs: what it writes, its terminal's mode, keys
+// typed at it and signals sent to it. Every wait is bounded; a program still
+// running at the end is killed.
 class PtyChild {
  public:
   PtyChild(const std::vector<std::string>& command, const std::filesystem::path& workDir,
