@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/run_stop.h"
 #include "support/listing.h"
 #include "support/run_harness.h"
 
@@ -69,7 +70,7 @@ TEST(DataDirectives, NeverStoreBeyondTheObjectCodeBuffer) {
   // location reaches its limit and the run stops there.
   Harness h;
   h.Assemble(" .ORG 4F00\r\n .DB 1,2,3,4 R 4000\r\n NOP\r\n");
-  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.ExitStatus, LimitStatus);
   EXPECT_EQ(h.Run->ObjectCodePointer, 0xFFFF);
   EXPECT_EQ(h.Run->ObjectCode[0x500F], 4);
   EXPECT_NE(h.ScreenText().find("OBJECT CODE POINTER IS TOO LARGE"), std::string::npos);

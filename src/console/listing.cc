@@ -42,16 +42,20 @@ void CaptureScreenLine(RunState& run) {
     }
   }
   line += "\r\n";
+  // Buffered: FlushDump puts the lines on disk wherever the run waits or ends.
   run.DumpFile->Write(line);
-  // Each captured line reaches the file at once: a run that stops, however it
-  // stops, leaves every line captured so far, and a failed write stops the run here.
-  run.DumpFile->Flush();
+}
+
+void FlushDump(RunState& run) {
+  if (run.DumpFile) run.DumpFile->Flush();
 }
 
 void ScrollLockPause(RunState& run) {
   Keyboard& keys = run.Io.Keys;
   if (!keys.HoldOn()) return;
   Console& screen = run.Io.Screen;
+  // The user may look at the dump while the listing is held.
+  FlushDump(run);
   screen.Flush();
   // Switching the hold off while waiting counts as this pause's key press, so
   // that the listing goes on at once.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/run_stop.h"
 #include "support/fakes.h"
@@ -66,12 +68,46 @@ TEST_F(ListingCapture, AWrappedLineGivesOnlyItsEndAndOddBytesCountAsNotBlank) {
   EXPECT_EQ(Dump(), std::string(24, 'P') + ".ASM\"\r\n" + std::string("a\t\0\r\n", 5));
 }
 
-TEST_F(ListingCapture, EachCapturedLineIsInTheFileAtOnce) {
+// A keyboard whose every wait first looks at what the dump file holds on disk.
+class DumpLookingKeyboard : public ScriptedKeyboard {
+ public:
+  explicit DumpLookingKeyboard(const testing::ScratchDir& dir)
+      : ScriptedKeyboard(true, {Event::Key}), Dir(dir) {}
+  void Wait() override {
+    Seen.push_back(Dir.Read("T.DMP"));
+    ScriptedKeyboard::Wait();
+  }
+  std::vector<std::string> Seen;
+
+ private:
+  const testing::ScratchDir& Dir;
+};
+
+TEST_F(ListingCapture, EveryLineCapturedIsInTheFileWhileAPauseWaits) {
+  DumpLookingKeyboard keys(Setup.Dir);
+  RunState held(Platform{Setup.Screen, keys, Setup.Time, *Setup.Service});
+  held.OutputMode = true;
+  held.DumpFile = std::move(Run->DumpFile);
+  for (const char* line : {"ONE", "TWO"}) {
+    Screen().Write(line);
+    Screen().EndLine();
+    asm88::CaptureScreenLine(held);
+  }
+  asm88::ScrollLockPause(held);
+  EXPECT_EQ(keys.Seen, std::vector<std::string>{"ONE\r\nTWO\r\n"});
+  EXPECT_EQ(keys.KeysTaken(), 1);
+}
+
+TEST_F(ListingCapture, FlushPutsTheLinesOnDiskAndAFailedWriteThrows) {
   Screen().Write("ONE");
   Screen().EndLine();
   asm88::CaptureScreenLine(*Run);
-  // Read without flushing: a run held at a pause, or killed now, has the line.
+  asm88::FlushDump(*Run);
   EXPECT_EQ(Setup.Dir.Read("T.DMP"), "ONE\r\n");
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Run->DumpFile = std::make_unique<OutputFile>("/dev/full");
+  asm88::CaptureScreenLine(*Run);
+  EXPECT_THROW(asm88::FlushDump(*Run), FileError);
 }
 
 TEST_F(ListingCapture, DoesNothingOutsideDumpMode) {

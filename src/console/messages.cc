@@ -4,6 +4,7 @@
 
 #include "console/listing.h"
 #include "driver/run_state.h"
+#include "platform/diagnostics.h"
 #include "platform/run_stop.h"
 
 namespace asm88 {
@@ -39,9 +40,12 @@ constexpr Message Catalogue[] = {
     {Id::ObjectCodePointerTooLarge, Limit,   OpenLimitRow,    "OBJECT CODE POINTER IS TOO LARGE: MAXIMUM VALUE IS  <limit>H"},
     {Id::KeptSourceTextTooLarge,    Limit,   LimitRow,        "KEPT SOURCE TEXT IS TOO LARGE: MAXIMUM IS <count> CHARACTERS"},
     {Id::TooManyReferencesWaiting,  Limit,   LimitRow,        "TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS <count>"},
-    {Id::RunTimeError,              Note,    Failure,         "RUN-TIME ERROR <number>: CANNOT <operation> <file> - <reason>"},
+    {Id::RunTimeError,              Fatal,   Failure,         "RUN-TIME ERROR <number>: CANNOT <operation> <file> - <reason>"},
     {Id::IncompleteRemoved,         Note,    Failure,         "<file> IS INCOMPLETE AND HAS BEEN REMOVED"},
     {Id::Incomplete,                Note,    Failure,         "<file> IS INCOMPLETE"},
+    {Id::SameFile,                  Fatal,   Failure,         "CANNOT REPLACE <file> - IT IS THE SAME FILE AS <other>"},
+    {Id::EarlierObjectRemoved,      Note,    Failure,         "<file> OF AN EARLIER RUN HAS BEEN REMOVED"},
+    {Id::EarlierObjectKept,         Note,    Failure,         "<file> IS FROM AN EARLIER RUN"},
 };
 // clang-format on
 
@@ -56,11 +60,20 @@ static_assert(InIdOrder(), "the catalogue lists every message once, in MessageId
 const Message& Find(MessageId id) { return Catalogue[static_cast<std::size_t>(id)]; }
 
 // Every message passes here once, with its kind and the line it is about: errors are counted,
-// the count never wrapping (a wrapped count would read as none). A second sink for the same
-// messages, such as one diagnostics line for an editor, is fed from here.
-void Deliver(RunState& run, MessageKind kind, [[maybe_unused]] SourceLine line,
-             [[maybe_unused]] std::string_view text) {
+// the count never wrapping (a wrapped count would read as none), and errors, warnings and what
+// ends a run go to the diagnostics, in the form editors jump to: "PATH.ASM:LINE: error: TEXT"
+// (without the line for a message about no line), a fatal one as "asm88: error: TEXT".
+void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view text) {
   if (kind == Error && run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
+  if (kind == Note || run.Io.Diagnostics == nullptr) return;
+  std::string diagnostic = "asm88:";
+  if (kind != Fatal) {
+    diagnostic = run.PathName + ".ASM:";
+    if (line > 0) diagnostic += std::to_string(line) + ":";
+  }
+  diagnostic += kind == Warning ? " warning: " : " error: ";
+  diagnostic += text.empty() ? std::string_view("UNNAMED ERROR") : text;
+  run.Io.Diagnostics->Line(diagnostic);
 }
 
 void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
@@ -219,7 +232,7 @@ void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_
   screen.Write(" #####");
   if (Find(id).Shape != OpenLimitRow) screen.EndLine();
   screen.NormalIntensity();
-  throw RunStop{0};
+  throw RunStop{LimitStatus};
 }
 
 // A 1Ah is kept only where it ends a reference name; it was never shown as part of the line.

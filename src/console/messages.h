@@ -15,8 +15,9 @@ struct RunState;
 using SourceLine = std::uint64_t;
 
 // What a message tells. An error is counted; it and a warning are about a line of the source.
-// A limit ends the run; a note is only shown.
-enum class MessageKind : std::uint8_t { Error, Warning, Limit, Note };
+// A limit ends the run, and so does a fatal message (a failed file operation, a refusal to
+// write a file); a note is only shown.
+enum class MessageKind : std::uint8_t { Error, Warning, Limit, Fatal, Note };
 
 // How a message stands in the listing. Every message is shown in high intensity and leaves the
 // normal attribute behind it.
@@ -82,6 +83,9 @@ enum class MessageId : std::uint8_t {
   RunTimeError,
   IncompleteRemoved,
   Incomplete,
+  SameFile,
+  EarlierObjectRemoved,
+  EarlierObjectKept,
 };
 
 struct Message {
@@ -107,7 +111,7 @@ void ShowMessage(RunState& run, MessageId id, SourceLine line,
 // own columns, after the listing pause.
 void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line);
 
-// Ends the run at one of its limits: status 0, no end phase.
+// Ends the run at one of its limits: no end phase.
 [[noreturn]] void StopAtLimit(RunState& run, MessageId id,
                               std::initializer_list<std::string_view> values);
 

@@ -1,6 +1,8 @@
 // The command line as a user meets it: the real program, run as a process in a
 // folder of its own, with no terminal and nothing on standard input.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -11,6 +13,7 @@
 
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
+#include "support/tmux_pane.h"
 
 namespace asm88 {
 namespace {
@@ -104,6 +107,71 @@ TEST(DriverCommandLineText, LowerCasePathIsShownInUpperCaseInTheDump) {
   std::string dump = dir.Read("prog.DMP");
   EXPECT_EQ(dump.rfind("ASSEMBLY OF  \"PROG.ASM\"  AT ", 0), 0u) << dump;
   EXPECT_NE(dump.find("OBJECT CODE FILE:  PROG.COM\r\n"), std::string::npos) << dump;
+}
+
+// Errors and warnings for editors and build jobs: one line each on standard error, in the form
+// their error parsers jump to, named by the path as given.
+TEST(DriverDiagnostics, EveryErrorAndWarningIsALineOnStandardError) {
+  testing::ScratchDir dir;
+  std::filesystem::create_directory(dir.Path() / "src");
+  dir.Write("src/PROG.ASM",
+            " JZ %FAR\r\n"          // found out of range when FAR is defined
+            " BAD\r\n"              // no such instruction
+            " INC [BX]\r\n"         // a warning
+            " MOV AX,%NOWHERE\r\n"  // never defined: reported at the end
+            " .ORG 300\r\n"
+            "FAR NOP\r\n");
+  testing::ChildResult run = RunAsm88(dir.Path(), {"src/PROG"});
+  EXPECT_EQ(run.ExitStatus, 200) << run.Describe();
+  EXPECT_EQ(run.Errors,
+            "src/PROG.ASM:2: error: UNKNOWN INSTRUCTION\n"
+            "src/PROG.ASM:3: warning: B/W EXPECTED - WORD ASSUMED\n"
+            "src/PROG.ASM:1: error: BRANCH OUT OF RANGE\n"
+            "src/PROG.ASM:4: error: UNKNOWN LABEL USED IN LINE 4 AT 0104:  MOV AX,%NOWHERE\n");
+  EXPECT_NE(run.Output.find("          ERRORS:  3"), std::string::npos) << run.Output;
+
+  dir.Write("LIMIT.ASM", " NOP\r\n .ORG 5000\r\n NOP\r\n");
+  testing::ChildResult limit = RunAsm88(dir.Path(), {"-F", "LIMIT"});
+  EXPECT_EQ(limit.ExitStatus, 201) << limit.Describe();
+  EXPECT_EQ(limit.Errors,
+            "LIMIT.ASM:2: error: OBJECT CODE POINTER IS TOO LARGE: MAXIMUM VALUE IS  5000H\n");
+
+  // What ends a run without a line of the source to name.
+  testing::ChildResult missing = RunAsm88(dir.Path(), {"NONE"});
+  EXPECT_EQ(missing.ExitStatus, 2) << missing.Describe();
+  EXPECT_EQ(missing.Errors,
+            "asm88: error: RUN-TIME ERROR 2: CANNOT OPEN NONE.ASM - No such file or directory\n");
+
+  dir.Write("CLEAN.ASM", " NOP\r\n");
+  testing::ChildResult clean = RunAsm88(dir.Path(), {"-O", "CLEAN"});
+  EXPECT_EQ(clean.ExitStatus, 0) << clean.Describe();
+  EXPECT_EQ(clean.Errors, "");
+}
+
+// On the terminal that shows the live listing the messages are there already: the lines go
+// only to a standard error of its own. script(1) runs asm88 on a terminal of its own and
+// passes on every byte written to it.
+TEST(DriverDiagnostics, NotOnTheTerminalOfTheListing) {
+  if (::access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script(1) is not installed";
+  testing::ScratchDir dir;
+  dir.Write("T.ASM", " BAD\r\n");
+  std::string binary = testing::Quoted(ASM88_BINARY);
+  struct Case {
+    const char* Command;
+    const char* ErrorFile;  // what standard error's file holds afterwards, if it is one
+  };
+  const Case cases[] = {{" T", nullptr}, {" T 2>errors", "T.ASM:1: error: UNKNOWN INSTRUCTION\n"}};
+  for (const Case& c : cases) {
+    testing::ChildResult run = testing::RunChild(
+        "/usr/bin/script", {"-q", "-e", "-c", binary + c.Command, "/dev/null"}, dir.Path(), 60s);
+    EXPECT_EQ(run.ExitStatus, 200) << c.Command << run.Describe();
+    EXPECT_NE(run.Output.find("**** UNKNOWN INSTRUCTION  (LINE 1) ****"), std::string::npos)
+        << c.Command << run.Output;
+    EXPECT_EQ(run.Output.find("T.ASM:1:"), std::string::npos) << c.Command << run.Output;
+    if (c.ErrorFile != nullptr) {
+      EXPECT_EQ(dir.Read("errors"), c.ErrorFile);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "driver/driver.h"
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "console/listing.h"
@@ -93,15 +95,56 @@ void CloseListing(RunState& run) {
   CaptureScreenLine(run);
 }
 
-// Whatever was captured before a stop stays in the dump file. A second failure
-// while saving it must not hide the first, so it is not reported.
-void SaveDumpQuietly(RunState& run) {
-  if (!run.DumpFile) return;
-  try {
-    run.DumpFile->Close();
-  } catch (const FileError&) {
+[[noreturn]] void Refuse(RunState& run, const std::string& output, const std::string& other) {
+  ShowMessage(run, MessageId::SameFile, 0, {output, other});
+  throw RunStop{RefusedStatus};
+}
+
+// Before anything is cut, no output may be another file of the run: replacing it would destroy
+// the source or the other output. The dump is opened (not cut) before the names are compared,
+// since through a link to no file yet its opening makes the file another name stands for.
+void OpenOutputs(RunState& run) {
+  const std::string source = run.PathName + ".ASM";
+  const std::string object = run.PathName + ".COM";
+  std::unique_ptr<OutputFile> dump;
+  if (run.OutputMode) dump = std::make_unique<OutputFile>(run.PathName + ".DMP");
+  std::optional<FileIdentity> sourceId = IdentityOf(source);
+  std::optional<FileIdentity> objectId = IdentityOf(object);
+  if (dump && SameFile(dump->Identity(), sourceId)) RefuseOutput(run, *dump, source);
+  if (dump && SameFile(dump->Identity(), objectId)) RefuseOutput(run, *dump, object);
+  if (objectId && SameFile(*objectId, sourceId)) {
+    if (dump) dump->Abandon();
+    Refuse(run, object, source);
   }
-  run.DumpFile.reset();
+  if (dump) {
+    dump->Empty();
+    run.DumpFile = std::move(dump);
+  }
+}
+
+// Ends a report that a break may cut short; what it reports has happened all the same.
+template <typename Report>
+void ShowUnbroken(Report report) {
+  try {
+    report();
+  } catch (const RunStop&) {
+  }
+}
+
+// Whatever was captured before a stop goes to the dump file. A failure to save it is the
+// failure the run ends with (the lines came before the stop), unless one was reported
+// already, which it must not hide.
+int SaveDump(RunState& run, int status, bool failureShown) {
+  if (!run.DumpFile) return status;
+  std::unique_ptr<OutputFile> dump = std::move(run.DumpFile);
+  try {
+    dump->Close();
+  } catch (const FileError& error) {
+    if (failureShown) return status;
+    ShowUnbroken([&] { ShowRunTimeError(run, error); });
+    return RunTimeErrorStatus(error);
+  }
+  return status;
 }
 
 // The start-up values of everything a run keeps, so that a state can serve run after run.
@@ -110,6 +153,9 @@ void ResetAssemblyState(RunState& run) {
   run.ObjectCodePointer = 0x0100;
   run.SourceTextStart = 1;
   run.SourceTextNext = 1;
+  run.SourceFile.reset();
+  run.DumpFile.reset();
+  run.ObjectReplaced = false;
   ResetLabelTables(run);
   // Bytes of the image that no statement stores (gaps an ORG skipped) are 00h.
   run.ObjectCode.fill(0);
@@ -126,7 +172,7 @@ void RunSteps(RunState& run, const std::vector<std::string>& parameters) {
     return;
   }
   ReadParameters(run, parameters);
-  if (run.OutputMode) run.DumpFile = std::make_unique<OutputFile>(run.PathName + ".DMP");
+  OpenOutputs(run);
   WriteHeader(run);
   run.StartOffset = 0xFFFF;
   run.HighestPointer = 0;
@@ -152,22 +198,58 @@ void ShowRunTimeError(RunState& run, const FileError& error) {
        error.Path, error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
 }
 
+bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& other) {
+  return output.Regular && output == other;
+}
+
+void RefuseOutput(RunState& run, OutputFile& output, const std::string& other) {
+  output.Abandon();
+  Refuse(run, output.Name(), other);
+}
+
+void RemoveStaleObject(RunState& run) {
+  if (!run.SourceFile || run.ObjectReplaced) return;
+  const std::string path = run.PathName + ".COM";
+  std::optional<FileIdentity> object = IdentityOf(path);
+  if (!object) return;
+  // Never the source or the dump under another name, never a device or a folder.
+  if (object == run.SourceFile->Identity()) return;
+  if (run.DumpFile && object == run.DumpFile->Identity()) return;
+  std::error_code ignored;
+  namespace fs = std::filesystem;
+  fs::file_status status = fs::status(path, ignored);
+  if (!fs::is_regular_file(status)) return;
+  // A link leads to a file kept elsewhere, and a write-protected file is kept from change:
+  // neither is removed, and the user is told what it is.
+  bool writable = (status.permissions() & fs::perms::owner_write) != fs::perms::none;
+  bool removed = writable && fs::is_regular_file(fs::symlink_status(path, ignored)) &&
+                 fs::remove(path, ignored);
+  ShowUnbroken([&] {
+    ShowMessage(run, removed ? MessageId::EarlierObjectRemoved : MessageId::EarlierObjectKept, 0,
+                {path});
+  });
+}
+
 int RunProgram(RunState& run, const std::vector<std::string>& parameters) {
   int status = 0;
+  bool failureShown = false;
   ResetAssemblyState(run);
   try {
     RunSteps(run, parameters);
+    status = run.ErrorCount > 0 ? ErrorsCountedStatus : 0;
   } catch (const RunStop& stop) {
     status = stop.ExitStatus;
+    // Any other stop comes after a failure that was reported, or from a signal.
+    failureShown = status != LimitStatus && status != BreakStatus && status != RefusedStatus;
   } catch (const FileError& error) {
     status = RunTimeErrorStatus(error);
-    // A break while the report is shown ends it; the failure keeps its status.
-    try {
-      ShowRunTimeError(run, error);
-    } catch (const RunStop&) {
-    }
+    failureShown = true;
+    ShowUnbroken([&] { ShowRunTimeError(run, error); });
   }
-  SaveDumpQuietly(run);
+  if (status != 0 && status != ErrorsCountedStatus && status != RefusedStatus) {
+    RemoveStaleObject(run);
+  }
+  status = SaveDump(run, status, failureShown);
   run.Io.Screen.Flush();
   return status;
 }

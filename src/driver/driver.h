@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,20 @@ void ShowRunTimeError(RunState& run, const FileError& error);
 
 // The exit status a failed file operation ends the run with: its error number.
 int RunTimeErrorStatus(const FileError& error);
+
+// Whether writing `output` would destroy the file `other` names: one plain file under two names.
+bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& other);
+
+// Refuses to write `output`, which is the file `other` of the run under another name: it is
+// closed unwritten (and taken away again if its opening made it), the refusal is shown, and the
+// run ends with its status.
+[[noreturn]] void RefuseOutput(RunState& run, OutputFile& output, const std::string& other);
+
+// For every end without this run's PATHNAME.COM after the source was opened (a limit, a break,
+// a failure, a signal): an older object file goes, so that it is not taken for this run's
+// result, and the screen says so. Only a plain file is removed; a link to one is left and said
+// to be from an earlier run; anything else, and the source or the dump under that name, is
+// left alone.
+void RemoveStaleObject(RunState& run);
 
 }  // namespace asm88

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <cerrno>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -239,7 +240,9 @@ TEST_F(DriverRun, DumpThatCannotBeCreatedStopsBeforeTheHeader) {
   EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos);
 }
 
-TEST_F(DriverRun, DumpThatCannotBeWrittenStopsTheRunAtTheFirstCapture) {
+// The dump is written in blocks, so a full disk shows when the file is closed at the end: the
+// object file is whole by then, and the failure still ends the run with its report and status.
+TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterAWholeObjectFile) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", "TEST.DMP");
   H.Dir.Write("TEST.ASM", " NOP\r\n");
@@ -248,25 +251,39 @@ TEST_F(DriverRun, DumpThatCannotBeWrittenStopsTheRunAtTheFirstCapture) {
                               "device ****"),
             std::string::npos)
       << ScreenText();
-  // The header was the line that could not be written: nothing after it ran.
-  EXPECT_EQ(ScreenText().find("0100:"), std::string::npos) << ScreenText();
-  EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
+  EXPECT_EQ(H.Object(), (std::vector<std::uint8_t>{0x90}));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  EXPECT_EQ(H.Run->DumpFile, nullptr);
+}
+
+// A run that stops early still saves the dump, and a dump that cannot be saved then is the
+// failure the run ends with.
+TEST_F(DriverRun, DumpThatCannotBeSavedAtALimitStopFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", "TEST.DMP");
+  H.Dir.Write("TEST.ASM", " .ORG 5000\r\n NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), ENOSPC);
+  std::string screen = ScreenText();
+  std::size_t limit = screen.find("##### OBJECT CODE POINTER IS TOO LARGE");
+  std::size_t failure = screen.find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.DMP");
+  ASSERT_NE(limit, std::string::npos) << screen;
+  ASSERT_NE(failure, std::string::npos) << screen;
+  EXPECT_LT(limit, failure);
 }
 
 TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {
-  StoppingService<RunStop> breaking(RunStop{255});
+  StoppingService<RunStop> breaking(RunStop{BreakStatus});
   H.Service = &breaking;
   H.Dir.Write("TEST.ASM", " NOP\r\n NOP\r\n");
-  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 255);
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), BreakStatus);
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
   EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
   EXPECT_EQ(H.Run->DumpFile, nullptr);
 }
 
-TEST_F(DriverRun, LimitStopEndsWithZeroAndNoObjectFile) {
+TEST_F(DriverRun, LimitStopKeepsWhatWasCapturedAndWritesNoObjectFile) {
   H.Dir.Write("TEST.ASM", " .ORG 5000\r\n NOP\r\n");
-  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0);
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), LimitStatus);
   EXPECT_NE(ScreenText().find("##### OBJECT CODE POINTER IS TOO LARGE"), std::string::npos);
   EXPECT_EQ(ScreenText().find("LABELS USED"), std::string::npos);
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
@@ -316,12 +333,38 @@ TEST_F(DriverRun, BreakDuringTheReportKeepsTheFailuresStatusAndTheDump) {
   EXPECT_EQ(H.Run->DumpFile, nullptr);
 }
 
-TEST_F(DriverRun, ErrorsInTheSourceLeaveTheStatusAtZero) {
-  H.Dir.Write("TEST.ASM", " NOSUCH\r\n NOP\r\n");
-  EXPECT_EQ(H.RunWith({"TEST"}), 0);
-  EXPECT_NE(ScreenText().find("          ERRORS:  1"), std::string::npos) << ScreenText();
-  EXPECT_TRUE(H.Dir.Exists("TEST.COM"));
+struct EndCase {
+  const char* Name;
+  const char* Source;
+  int ExitStatus;
+  bool ObjectFile;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.Name; }
+
+class DriverEnd : public DriverRun, public ::testing::WithParamInterface<EndCase> {};
+
+// Scripts and build tools tell a clean run from one with errors, and both from one that a limit
+// ended, by the status alone.
+TEST_P(DriverEnd, StatusSaysHowTheRunEnded) {
+  const EndCase& c = GetParam();
+  H.Dir.Write("TEST.ASM", c.Source);
+  EXPECT_EQ(H.RunWith({"TEST"}), c.ExitStatus) << ScreenText();
+  EXPECT_EQ(H.Dir.Exists("TEST.COM"), c.ObjectFile);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverEnd,
+    ::testing::Values(
+        EndCase{"Clean", " NOP\r\n", 0, true},
+        EndCase{"WarningsDoNotCount", " INC [BX]\r\n", 0, true},
+        EndCase{"ErrorInALine", " NOSUCH\r\n NOP\r\n", ErrorsCountedStatus, true},
+        EndCase{"ErrorFoundOnReassembly", " JZ %FAR\r\n .ORG 300\r\nFAR NOP\r\n",
+                ErrorsCountedStatus, true},
+        EndCase{"UnresolvedReference", " JMP %NOWHERE\r\n", ErrorsCountedStatus, true},
+        EndCase{"Limit", " .ORG 5000\r\n NOP\r\n", LimitStatus, false},
+        EndCase{"LimitAfterErrors", " NOSUCH\r\n .ORG 5000\r\n NOP\r\n", LimitStatus, false}),
+    [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(DriverRunStatus, FailureWithoutAnErrorNumberIsStillAFailure) {
   EXPECT_EQ(RunTimeErrorStatus(FileError("X", "write", ENOSPC)), ENOSPC);
@@ -344,7 +387,7 @@ TEST(DriverRunProgram, ASecondRunOnTheSameStateIsAFreshRun) {
   h.Dir.Write("FIRST.ASM", " .DB 1,2,3,4 R 40\r\n JMP %NOWHERE\r\n BAD\r\nX = 5\r\n");
   h.Dir.Write("TEST.ASM", second);
   RunState run(h.MakePlatform());
-  ASSERT_EQ(RunProgram(run, {"FIRST"}), 0);
+  ASSERT_EQ(RunProgram(run, {"FIRST"}), ErrorsCountedStatus);
   ASSERT_EQ(run.ErrorCount, 2);
   EXPECT_EQ(RunProgram(run, {"-O", "TEST"}), 0);
   EXPECT_EQ(h.Object(), fresh.Object());

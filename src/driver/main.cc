@@ -16,6 +16,7 @@
 #include "driver/run_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/diagnostics.h"
 #include "platform/keyboard.h"
 #include "platform/run_stop.h"
 #include "platform/screen_renderer.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The statuses of a run that went to its end, which a listing that could not
 // be written replaces; a cause that ended the run keeps its own.
-bool WentToItsEnd(int status) { return status == 0; }
+bool WentToItsEnd(int status) { return status == 0 || status == asm88::ErrorsCountedStatus; }
 
 // A failed write of the listing, said once; a closed pipe is the reader's
 // choice (head, a pager quit early) and no failure.
@@ -75,13 +76,16 @@ int main(int argc, char** argv) {
   }
   SystemClock clock;
   EncoderService service;
+  DiagnosticsOutput diagnostics(STDERR_FILENO);
+  const bool diagnosticsWanted = DiagnosticsWanted(STDOUT_FILENO, STDERR_FILENO);
 
   int status = 0;
   const char* failure = nullptr;
   std::string failureText;
   {
     // Large: it holds every table of the run.
-    auto run = std::make_unique<RunState>(Platform{screen, *keys, clock, service});
+    auto run = std::make_unique<RunState>(
+        Platform{screen, *keys, clock, service, diagnosticsWanted ? &diagnostics : nullptr});
     try {
       status = RunProgram(*run, parameters);
     } catch (const RunStop& stop) {

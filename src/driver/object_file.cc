@@ -36,7 +36,8 @@ void CutRangeToBuffer(RunState& run) {
   unsigned long leftOut = static_cast<unsigned long>(run.HighestPointer - end);
   run.HighestPointer = end;
   if (leftOut == 0) return;
-  ShowMessage(run, MessageId::ImageCut, 0,
+  // Only an ORG in the last line carries the range that far.
+  ShowMessage(run, MessageId::ImageCut, run.LineNumber,
               {HexWord(static_cast<std::uint16_t>(ObjectCodeSize - 1)), std::to_string(leftOut)});
 }
 
@@ -60,6 +61,15 @@ void CutRangeToBuffer(RunState& run) {
 void WriteObjectImage(RunState& run) {
   std::string path = run.PathName + ".COM";
   auto objectFile = std::make_unique<OutputFile>(path);
+  // Checked at the start by name; opened, it is checked again as the file it is.
+  if (run.SourceFile && SameFile(objectFile->Identity(), run.SourceFile->Identity())) {
+    RefuseOutput(run, *objectFile, run.PathName + ".ASM");
+  }
+  if (run.DumpFile && SameFile(objectFile->Identity(), run.DumpFile->Identity())) {
+    RefuseOutput(run, *objectFile, run.DumpFile->Name());
+  }
+  objectFile->Empty();
+  run.ObjectReplaced = true;
   if (run.StartOffset == 0xFFFF) run.StartOffset = 0x0100;
   if (run.HighestPointer < run.StartOffset) run.HighestPointer = run.StartOffset;
   CutRangeToBuffer(run);

@@ -15,6 +15,7 @@
 namespace asm88 {
 
 class Clock;
+class DiagnosticsOutput;
 class Keyboard;
 class LineAssemblyService;
 
@@ -26,6 +27,7 @@ struct Platform {
   Keyboard& Keys;
   Clock& Time;
   LineAssemblyService& Service;
+  DiagnosticsOutput* Diagnostics = nullptr;  // a line for each error and warning, when wanted
 };
 
 // Everything one run of the assembler keeps, from start-up to exit, made of the parts each
@@ -41,6 +43,7 @@ struct RunState {
   bool FastMode = false;
   std::unique_ptr<InputFile> SourceFile;
   std::unique_ptr<OutputFile> DumpFile;
+  bool ObjectReplaced = false;  // PATHNAME.COM is this run's, whole or not
 
   // The object code and the location counter (statement assembly).
   std::array<std::uint8_t, ObjectCodeSize> ObjectCode{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/run_stop.h"
 #include "support/listing.h"
 #include "support/run_harness.h"
 
@@ -351,7 +352,7 @@ TEST(ForwardReferences, FullTablesEndTheRunAtTheirLimit) {
   for (int i = 0; i < 101; ++i) pending += refs;
   Harness h;
   h.Assemble(pending);
-  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.ExitStatus, LimitStatus);
   EXPECT_EQ(h.Run->LineNumber, 101);
   EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
   EXPECT_NE(h.ScreenText().find("##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS 1000 #####"),

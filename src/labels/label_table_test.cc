@@ -94,7 +94,7 @@ TEST_F(LabelTable, AnEntryBeyondTheLastEndsTheRunAtItsLimit) {
     AddLabel(Run, MakeName("ONE"), true, 0, found.Slot);
     FAIL() << "the run went on";
   } catch (const RunStop& stop) {
-    EXPECT_EQ(stop.ExitStatus, 0);
+    EXPECT_EQ(stop.ExitStatus, LimitStatus);
   }
   EXPECT_NE(H.ScreenText().find("##### TOO MANY LABELS USED: 1201 LABELS #####"), std::string::npos)
       << H.ScreenText();

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/signals.h"
@@ -16,16 +18,30 @@ namespace {
 
 constexpr std::size_t BufferSize = 16 * 1024;
 
+FileIdentity IdentityFrom(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          S_ISREG(status.st_mode)};
+}
+
+int OpenRetrying(const std::string& path, int flags) {
+  int descriptor;
+  do {
+    descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
 std::string Describe(const std::string& path, const std::string& operation, int errorNumber) {
   return "cannot " + operation + " " + path + ": " + std::strerror(errorNumber);
 }
 
-bool IsRegularFile(int fd) {
-  struct stat status {};
-  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
-
 }  // namespace
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  return IdentityFrom(status);
+}
 
 FileError::FileError(std::string path, std::string operation, int errorNumber)
     : std::runtime_error(Describe(path, operation, errorNumber)),
@@ -37,11 +53,11 @@ InputFile::InputFile(const std::string& path, std::unique_ptr<InputWaitObserver>
     : Path(path), Observer(std::move(observer)), Buffer(BufferSize) {
   // Without O_NONBLOCK a FIFO would hold the open until a writer comes, deaf
   // to a break; the reads wait in poll instead.
-  do {
-    Descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (Descriptor < 0 && errno == EINTR);
+  Descriptor = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
   if (Descriptor < 0) throw FileError(Path, "open", errno);
-  MayWait = !IsRegularFile(Descriptor);
+  struct stat status {};
+  if (::fstat(Descriptor, &status) == 0) Id = IdentityFrom(status);
+  MayWait = !S_ISREG(status.st_mode);
 }
 
 InputFile::~InputFile() {
@@ -104,11 +120,45 @@ void InputFile::WaitForData() {
 }
 
 OutputFile::OutputFile(const std::string& path) : Path(path) {
-  do {
-    Descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (Descriptor < 0 && errno == EINTR);
+  Descriptor = OpenRetrying(path, O_WRONLY);
+  if (Descriptor < 0 && errno == ENOENT) {
+    // Made here, so that a refused run can take it away again. A name that exists and still
+    // cannot be made exclusively is a symbolic link to no file yet: the file it names is made.
+    Descriptor = OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (Descriptor < 0 && errno == EEXIST) Descriptor = OpenRetrying(path, O_WRONLY | O_CREAT);
+    Created = Descriptor >= 0;
+  }
   if (Descriptor < 0) throw FileError(Path, "create", errno);
+  struct stat status {};
+  if (::fstat(Descriptor, &status) != 0) {
+    int error = errno;
+    Abandon();
+    throw FileError(Path, "create", error);
+  }
+  Id = IdentityFrom(status);
   Buffer.reserve(BufferSize);
+}
+
+void OutputFile::Empty() {
+  if (Descriptor < 0 || !Id.Regular) return;
+  int result;
+  do {
+    result = ::ftruncate(Descriptor, 0);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) throw FileError(Path, "create", errno);
+}
+
+void OutputFile::Abandon() {
+  if (Descriptor < 0) return;
+  ::close(Descriptor);
+  Descriptor = -1;
+  Buffer.clear();
+  if (!Created) return;
+  // Through a link the file made is where the link leads; it goes only while it is still the one.
+  char real[PATH_MAX];
+  if (::realpath(Path.c_str(), real) == nullptr) return;
+  struct stat status {};
+  if (::lstat(real, &status) == 0 && IdentityFrom(status) == Id) ::unlink(real);
 }
 
 OutputFile::~OutputFile() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,17 @@ class FileError : public std::runtime_error {
   std::string Operation;  // "open", "read", "create", "write", "close"
   int ErrorNumber;
 };
+
+// Which file a name stands for: two names of one file (a hard or a symbolic link) give the same.
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  bool Regular = false;  // a plain file, which writing destroys (a device, say, it does not)
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The file `path` names, following symbolic links; none when it names none.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 // Told when reading the source has to wait (a pipe, a FIFO, a terminal, a slow
 // device), so that the listing shown so far reaches the screen first, and when
@@ -40,12 +52,14 @@ class InputFile {
 
   bool AtEnd();
   std::uint8_t ReadByte();  // when not AtEnd(); at the end it gives the end-of-file mark 1Ah
+  FileIdentity Identity() const { return Id; }
 
  private:
   void Fill();
   void WaitForData();
   std::string Path;
   int Descriptor = -1;
+  FileIdentity Id;
   bool MayWait = true;  // no regular file: a read can wait for data
   std::unique_ptr<InputWaitObserver> Observer;
   bool RequestLetPass = false;
@@ -55,13 +69,18 @@ class InputFile {
   bool Exhausted = false;
 };
 
-// A file created (or replaced) and written byte by byte.
+// A file created (or replaced) and written byte by byte. Opening leaves what the file holds, so
+// that it can first be told apart from the files it must not be; Empty() then cuts it.
 class OutputFile {
  public:
   explicit OutputFile(const std::string& path);
   ~OutputFile();  // closes quietly if still open
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
+
+  FileIdentity Identity() const { return Id; }
+  void Empty();    // to length 0, when it is a plain file (a device has no length)
+  void Abandon();  // closes it unwritten, and removes it when the opening made it
 
   void WriteByte(std::uint8_t byte);
   void Write(std::string_view bytes);
@@ -72,6 +91,8 @@ class OutputFile {
  private:
   std::string Path;
   int Descriptor = -1;
+  FileIdentity Id;
+  bool Created = false;
   std::vector<std::uint8_t> Buffer;
 };
 

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/signals.h"
@@ -68,6 +70,9 @@ TEST(PlatformFiles, WritesReplaceTheFileAndReachItByClose) {
   ScratchDir dir;
   dir.Write("OUT.COM", "an older and longer content");
   OutputFile out(dir.File("OUT.COM"));
+  // Opened, a file keeps what it holds until it is emptied.
+  EXPECT_EQ(dir.Read("OUT.COM"), "an older and longer content");
+  out.Empty();
   EXPECT_EQ(dir.Read("OUT.COM"), "");
   std::string bytes;
   for (int n = 0; n < 70000; ++n) bytes += static_cast<char>(n % 256);
@@ -213,6 +218,48 @@ TEST(PlatformFiles, ARegularSourceNeverWaits) {
   InputFile in(dir.File("IN.ASM"), std::make_unique<WaitRecorder>(waits, wakes, nullptr, nullptr));
   EXPECT_EQ(ReadAll(in), " NOP\r\n");
   EXPECT_EQ(waits, 0);
+}
+
+TEST(PlatformFiles, EveryNameOfOneFileGivesItsIdentity) {
+  ScratchDir dir;
+  dir.Write("A.ASM", "a");
+  dir.Write("B.ASM", "a");
+  std::filesystem::create_symlink("A.ASM", dir.File("SOFT.DMP"));
+  std::filesystem::create_hard_link(dir.File("A.ASM"), dir.File("HARD.COM"));
+  std::optional<FileIdentity> a = IdentityOf(dir.File("A.ASM"));
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(IdentityOf(dir.File("SOFT.DMP")), a);
+  EXPECT_EQ(IdentityOf(dir.File("HARD.COM")), a);
+  EXPECT_NE(IdentityOf(dir.File("B.ASM")), a);  // the same bytes are not the same file
+  EXPECT_FALSE(IdentityOf(dir.File("NONE.COM")).has_value());
+  EXPECT_EQ(InputFile(dir.File("SOFT.DMP")).Identity(), *a);
+  EXPECT_EQ(OutputFile(dir.File("HARD.COM")).Identity(), *a);
+  EXPECT_EQ(dir.Read("A.ASM"), "a");  // opening to write cut nothing
+}
+
+// What a refused run opened goes back to how it was: a file that was there stays as it was, a
+// file the opening made goes, also when a link to no file yet made it.
+TEST(PlatformFiles, AbandonTakesAwayOnlyWhatTheOpeningMade) {
+  ScratchDir dir;
+  dir.Write("OLD.DMP", "old");
+  OutputFile old(dir.File("OLD.DMP"));
+  old.Write("new");
+  old.Abandon();
+  EXPECT_EQ(dir.Read("OLD.DMP"), "old");
+
+  OutputFile made(dir.File("NEW.DMP"));
+  EXPECT_TRUE(dir.Exists("NEW.DMP"));
+  made.Abandon();
+  EXPECT_FALSE(dir.Exists("NEW.DMP"));
+
+  std::filesystem::create_symlink("TARGET.ASM", dir.File("LINK.DMP"));
+  OutputFile through(dir.File("LINK.DMP"));
+  EXPECT_TRUE(dir.Exists("TARGET.ASM"));
+  EXPECT_EQ(IdentityOf(dir.File("TARGET.ASM")), through.Identity());
+  through.Abandon();
+  EXPECT_FALSE(dir.Exists("TARGET.ASM"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("LINK.DMP")));
+  EXPECT_THROW(through.WriteByte(0), FileError);
 }
 
 }  // namespace

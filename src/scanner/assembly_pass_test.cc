@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/run_stop.h"
 #include "support/listing.h"
 #include "support/run_harness.h"
 
@@ -164,7 +165,7 @@ TEST(LineEnds, ALastLineWithoutEndAndOddBytesAreStillRead) {
 TEST(Limits, ObjectCodePointerAt5000hStopsTheRunWithoutObjectFile) {
   Harness h;
   h.Assemble(" .ORG 4FFF\r\n NOP\r\n NOP\r\n", {"-O"});
-  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.ExitStatus, LimitStatus);
   EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
   std::string screen = h.ScreenText();
   EXPECT_NE(screen.find("##### OBJECT CODE POINTER IS TOO LARGE: MAXIMUM VALUE IS  5000H #####"),
@@ -180,7 +181,7 @@ TEST(Limits, TooManyLabelsStopsBeforeTheNextLine) {
   for (int i = 1; i <= 1200; ++i) source.append("L").append(std::to_string(i)).append("\r\n");
   Harness h;
   h.Assemble(source);
-  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.ExitStatus, LimitStatus);
   EXPECT_EQ(h.Run->LineNumber, 1199);
   EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
   EXPECT_NE(h.ScreenText().find("##### TOO MANY LABELS USED: 1200 LABELS #####"),
@@ -193,7 +194,7 @@ TEST(Limits, ALineThatNeedsMoreLabelEntriesThanRemainStopsAtOnce) {
   source += "LAST MOV AX,%A+%B+%C\r\n";
   Harness h;
   h.Assemble(source);
-  EXPECT_EQ(h.ExitStatus, 0);
+  EXPECT_EQ(h.ExitStatus, LimitStatus);
   EXPECT_EQ(h.Run->NextLabelIndex, 1201);
   EXPECT_NE(h.ScreenText().find("##### TOO MANY LABELS USED: 1201 LABELS #####"),
             std::string::npos);

@@ -1,0 +1,286 @@
+// The files a run writes: never the source or the other output under another name, and no
+// object file of an earlier run left looking like this run's result.
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "platform/run_stop.h"
+#include "support/run_harness.h"
+
+namespace asm88 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a folder holds: each name with its bytes, or where it links to.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) {
+      entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      std::vector<std::uint8_t> bytes = testing::ReadBytes(entry.path());
+      entries[name] = std::string(bytes.begin(), bytes.end());
+    } else {
+      entries[name] = "<other>";
+    }
+  }
+  return entries;
+}
+
+class OutputFiles : public ::testing::Test {
+ protected:
+  OutputFiles() : H(60), Folder(H.Dir.Path()) {}
+
+  std::string ScreenText() const {
+    std::string text;
+    for (int row = 1; row <= H.Screen.Rows(); ++row) text += H.Screen.RowText(row);
+    return text;
+  }
+
+  testing::Harness H;
+  testing::CurrentFolder Folder;
+};
+
+struct Link {
+  const char* Name;
+  const char* Target;
+  bool Hard;
+};
+
+struct SameFileCase {
+  const char* Name;
+  std::vector<std::string> Files;  // made before the run, each holding "old <name>"
+  Link Made;
+  std::vector<std::string> Options;
+  const char* Refusal;
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* out) { *out << c.Name; }
+
+class OutputSameFile : public OutputFiles, public ::testing::WithParamInterface<SameFileCase> {};
+
+// Replacing an output that is the source empties the source (and a dump that is the source
+// then reads itself back for ever); an output that is the other output mixes the two. The run
+// refuses before anything is cut: every file stays as it was, none is added.
+TEST_P(OutputSameFile, RefusedBeforeAnythingIsCut) {
+  const SameFileCase& c = GetParam();
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  for (const std::string& name : c.Files) H.Dir.Write(name, "old " + name);
+  if (c.Made.Hard) {
+    fs::create_hard_link(c.Made.Target, c.Made.Name);
+  } else {
+    fs::create_symlink(c.Made.Target, c.Made.Name);
+  }
+  std::map<std::string, std::string> before = Snapshot(H.Dir.Path());
+  std::vector<std::string> parameters = c.Options;
+  parameters.push_back("TEST");
+  EXPECT_EQ(H.RunWith(parameters), RefusedStatus);
+  EXPECT_NE(ScreenText().find(std::string("**** ") + c.Refusal + " ****"), std::string::npos)
+      << ScreenText();
+  EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos) << ScreenText();
+  EXPECT_EQ(Snapshot(H.Dir.Path()), before);
+}
+
+const char* const DumpIsSource = "CANNOT REPLACE TEST.DMP - IT IS THE SAME FILE AS TEST.ASM";
+const char* const ObjectIsSource = "CANNOT REPLACE TEST.COM - IT IS THE SAME FILE AS TEST.ASM";
+const char* const DumpIsObject = "CANNOT REPLACE TEST.DMP - IT IS THE SAME FILE AS TEST.COM";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputSameFile,
+    ::testing::Values(
+        SameFileCase{
+            "DumpSymbolicLinkToSource", {}, {"TEST.DMP", "TEST.ASM", false}, {"-O"}, DumpIsSource},
+        SameFileCase{
+            "DumpHardLinkToSource", {}, {"TEST.DMP", "TEST.ASM", true}, {"-O"}, DumpIsSource},
+        SameFileCase{"ObjectSymbolicLinkToSourceNoDumpYet",
+                     {},
+                     {"TEST.COM", "TEST.ASM", false},
+                     {"-O"},
+                     ObjectIsSource},
+        SameFileCase{"ObjectHardLinkToSourceWithADump",
+                     {"TEST.DMP"},
+                     {"TEST.COM", "TEST.ASM", true},
+                     {"-O"},
+                     ObjectIsSource},
+        SameFileCase{"ObjectHardLinkToSourceInFastMode",
+                     {},
+                     {"TEST.COM", "TEST.ASM", true},
+                     {"-F"},
+                     ObjectIsSource},
+        SameFileCase{"DumpSymbolicLinkToObject",
+                     {"TEST.COM"},
+                     {"TEST.DMP", "TEST.COM", false},
+                     {"-O"},
+                     DumpIsObject},
+        SameFileCase{"DumpHardLinkToObject",
+                     {"TEST.COM"},
+                     {"TEST.DMP", "TEST.COM", true},
+                     {"-O"},
+                     DumpIsObject},
+        // Links to no file yet: opening the dump would make the file the other name stands for.
+        SameFileCase{"DumpSymbolicLinkToObjectNotMadeYet",
+                     {},
+                     {"TEST.DMP", "TEST.COM", false},
+                     {"-O"},
+                     DumpIsObject},
+        SameFileCase{"ObjectSymbolicLinkToDumpNotMadeYet",
+                     {},
+                     {"TEST.COM", "TEST.DMP", false},
+                     {"-O"},
+                     DumpIsObject}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+// Writing to a device destroys nothing: both outputs may go to the same one.
+TEST_F(OutputFiles, OutputsThatAreOneDeviceAreNoClash) {
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  fs::create_symlink("/dev/null", "TEST.DMP");
+  fs::create_symlink("/dev/null", "TEST.COM");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0) << ScreenText();
+  EXPECT_NE(ScreenText().find("          ERRORS:  0"), std::string::npos) << ScreenText();
+}
+
+// The source itself as a link to a dump not made yet: its name is the one given.
+TEST_F(OutputFiles, SourceThatIsALinkToTheDumpNotMadeYetIsRefused) {
+  fs::create_symlink("TEST.DMP", "TEST.ASM");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), RefusedStatus);
+  EXPECT_NE(ScreenText().find(DumpIsSource), std::string::npos) << ScreenText();
+  EXPECT_FALSE(fs::exists("TEST.DMP"));
+  EXPECT_TRUE(fs::is_symlink("TEST.ASM"));
+}
+
+// Another program makes the object file a second name of the source while the run reads it:
+// the object file, opened at the end, is checked again as the file it is.
+class LinkingService : public EncoderService {
+ public:
+  encoder::LineResult AssembleLine(std::string_view statement, std::uint16_t location,
+                                   std::span<std::uint8_t> objectCode,
+                                   std::uint16_t index) override {
+    if (!fs::exists("TEST.COM")) fs::create_hard_link("TEST.ASM", "TEST.COM");
+    return EncoderService::AssembleLine(statement, location, objectCode, index);
+  }
+};
+
+TEST_F(OutputFiles, ObjectFileThatBecameTheSourceDuringTheRunIsRefusedAtTheEnd) {
+  LinkingService linking;
+  H.Service = &linking;
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), RefusedStatus);
+  EXPECT_NE(ScreenText().find(ObjectIsSource), std::string::npos) << ScreenText();
+  EXPECT_EQ(H.Dir.Read("TEST.ASM"), " NOP\r\n");
+  EXPECT_EQ(H.Dir.Read("TEST.COM"), " NOP\r\n");
+  EXPECT_EQ(ScreenText().find("START OFFSET"), std::string::npos) << ScreenText();
+  // What was listed up to the refusal is in the dump.
+  EXPECT_NE(H.Dump().find("OBJECT CODE FILE:  TEST.COM\r\n"), std::string::npos) << H.Dump();
+}
+
+// Stands in for the encoder and ends the run from inside the pass.
+template <typename Stop>
+class StoppingService : public LineAssemblyService {
+ public:
+  explicit StoppingService(Stop stop) : Thrown(std::move(stop)) {}
+  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
+                                   std::uint16_t) override {
+    throw Thrown;
+  }
+
+ private:
+  Stop Thrown;
+};
+
+enum class Ending { Limit, Break, ReadFailure };
+
+struct EarlyEndCase {
+  const char* Name;
+  Ending End;
+  int ExitStatus;
+};
+
+void PrintTo(const EarlyEndCase& c, std::ostream* out) { *out << c.Name; }
+
+class EarlierObject : public OutputFiles, public ::testing::WithParamInterface<EarlyEndCase> {
+ protected:
+  int RunEndingEarly(Ending end) {
+    StoppingService<RunStop> breaking(RunStop{BreakStatus});
+    StoppingService<FileError> failing(FileError("TEST.ASM", "read", EIO));
+    if (end == Ending::Break) H.Service = &breaking;
+    if (end == Ending::ReadFailure) H.Service = &failing;
+    H.Dir.Write("TEST.ASM", end == Ending::Limit ? " .ORG 5000\r\n NOP\r\n" : " NOP\r\n");
+    int status = H.RunWith({"TEST"});
+    H.Service = &H.Encoder;
+    return status;
+  }
+};
+
+TEST_P(EarlierObject, RegularFileIsRemovedWhenTheRunEndsWithoutItsOwn) {
+  H.Dir.Write("TEST.COM", "old");
+  EXPECT_EQ(RunEndingEarly(GetParam().End), GetParam().ExitStatus);
+  EXPECT_FALSE(fs::exists(fs::symlink_status("TEST.COM")));
+  EXPECT_NE(ScreenText().find("**** TEST.COM OF AN EARLIER RUN HAS BEEN REMOVED ****"),
+            std::string::npos)
+      << ScreenText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlierObject,
+                         ::testing::Values(EarlyEndCase{"Limit", Ending::Limit, LimitStatus},
+                                           EarlyEndCase{"Break", Ending::Break, BreakStatus},
+                                           EarlyEndCase{"ReadFailure", Ending::ReadFailure, EIO}),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(EarlierObject, WhatIsNoPlainFileOfOurOwnIsLeftAndAFileIsSaidToBeOld) {
+  struct KindCase {
+    const char* Name;
+    void (*Make)();
+    const char* Said;  // nullptr: nothing is said
+  };
+  const KindCase kinds[] = {
+      {"LinkToAFile",
+       [] {
+         testing::WriteBytes("KEPT.BIN", "old");
+         fs::create_symlink("KEPT.BIN", "TEST.COM");
+       },
+       "**** TEST.COM IS FROM AN EARLIER RUN ****"},
+      {"WriteProtectedFile",
+       [] {
+         testing::WriteBytes("TEST.COM", "old");
+         fs::permissions("TEST.COM", fs::perms::owner_read);
+       },
+       "**** TEST.COM IS FROM AN EARLIER RUN ****"},
+      {"LinkToADevice", [] { fs::create_symlink("/dev/null", "TEST.COM"); }, nullptr},
+      {"Folder", [] { fs::create_directory("TEST.COM"); }, nullptr},
+  };
+  for (const KindCase& kind : kinds) {
+    SCOPED_TRACE(kind.Name);
+    kind.Make();
+    std::map<std::string, std::string> before = Snapshot(H.Dir.Path());
+    EXPECT_EQ(RunEndingEarly(Ending::Limit), LimitStatus);
+    before["TEST.ASM"] = H.Dir.Read("TEST.ASM");
+    EXPECT_EQ(Snapshot(H.Dir.Path()), before);
+    EXPECT_EQ(ScreenText().find("OF AN EARLIER RUN HAS BEEN REMOVED"), std::string::npos);
+    if (kind.Said != nullptr) {
+      EXPECT_NE(ScreenText().find(kind.Said), std::string::npos) << ScreenText();
+    } else {
+      EXPECT_EQ(ScreenText().find("EARLIER RUN"), std::string::npos) << ScreenText();
+    }
+    fs::remove_all("TEST.COM");
+  }
+}
+
+// A run that never read its source has no result to be mistaken for.
+TEST_F(EarlierObject, KeptWhenTheSourceWasNeverOpened) {
+  H.Dir.Write("TEST.COM", "old");
+  EXPECT_EQ(H.RunWith({"TEST"}), ENOENT);
+  EXPECT_EQ(H.Dir.Read("TEST.COM"), "old");
+  EXPECT_EQ(ScreenText().find("EARLIER RUN"), std::string::npos) << ScreenText();
+}
+
+}  // namespace
+}  // namespace asm88
