@@ -576,6 +576,7 @@ def write_all(folder, tuning=None):
 if __name__ == "__main__":
     import sys
 
-    if len(sys.argv) != 2:
+    # An option is no folder: "--help" would otherwise become one.
+    if len(sys.argv) != 2 or sys.argv[1].startswith("-"):
         sys.exit("usage: programs.py FOLDER")
     print(write_all(sys.argv[1]))
