@@ -42,19 +42,6 @@ constexpr char WrapOff[] = "\x1b[?7l";
 bool IsRequest(int number) { return number == SIGINT || number == SIGTERM || number == SIGHUP; }
 
 // Only async-signal-safe calls from here to the end of the handlers.
-void WriteQuietly(int fd, const char* text, std::size_t length) {
-  while (length > 0) {
-    ssize_t count = ::write(fd, text, length);
-    if (count > 0) {
-      text += count;
-      length -= static_cast<std::size_t>(count);
-    } else if (count < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;
-    }
-  }
-}
 
 // A wait on a descriptor polls the read end together with it, so that a
 // signal that comes just before the wait begins still ends it.
@@ -204,6 +191,20 @@ int OutputWaitTimeout() {
 }
 
 }  // namespace
+
+void WriteQuietly(int fd, const char* text, std::size_t length) {
+  while (length > 0) {
+    ssize_t count = ::write(fd, text, length);
+    if (count > 0) {
+      text += count;
+      length -= static_cast<std::size_t>(count);
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;
+    }
+  }
+}
 
 SignalHandlers::SignalHandlers() {
   BreakPending = 0;

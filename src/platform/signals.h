@@ -4,10 +4,15 @@
 #include <termios.h>
 
 #include <array>
+#include <cstddef>
 
 #include "platform/console.h"
 
 namespace asm88 {
+
+// Writes all it can of `text` to fd and gives up quietly on an error; safe in a
+// signal handler.
+void WriteQuietly(int fd, const char* text, std::size_t length);
 
 // Signals of one run. SIGINT (a break), SIGTERM and SIGHUP are requests to end
 // the run: acted on at the console's next check point, and waking any wait for

@@ -15,24 +15,6 @@
 
 namespace asm88 {
 
-namespace {
-
-void WriteQuietly(int fd, const char* text, std::size_t length) {
-  while (length > 0) {
-    ssize_t count = ::write(fd, text, length);
-    if (count > 0) {
-      text += count;
-      length -= static_cast<std::size_t>(count);
-    } else if (count < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;
-    }
-  }
-}
-
-}  // namespace
-
 bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
 
 int TerminalRows(int fd) {
