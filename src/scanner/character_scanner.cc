@@ -40,6 +40,10 @@ void CollectStatement(RunState& run) {
 
 void NoteByteSelector(RunState& run) { run.Pass.ByteSelector = SelectorOf(run.Pass.CurrentChar); }
 
+// How a state's action is called: for a character read in the state (the one that entered it
+// included), or once when the state is left, with the character that left it.
+enum class CallKind : std::uint8_t { InState, Leaving };
+
 using Action = void (*)(RunState&);
 
 struct StateActions {
@@ -63,6 +67,19 @@ constexpr StateActions Actions[ScannerStateCount] = {
 };
 // clang-format on
 
+// Runs the action of `state` for that kind of call, as the actions table gives it.
+inline void DispatchAction(RunState& run, ScannerState state, CallKind kind) {
+  const StateActions& actions = Actions[static_cast<int>(state)];
+  if (kind == CallKind::InState) {
+    if (actions.KeepsText) KeepSourceChar(run);
+    if (actions.InState != nullptr) actions.InState(run);
+  } else if (actions.Leaving != nullptr) {
+    actions.Leaving(run);
+    // A reference just recorded makes the line one whose text must be kept whole.
+    CheckSourceTextRoom(run);
+  }
+}
+
 }  // namespace
 
 void ScannerStep(RunState& run) {
@@ -83,18 +100,6 @@ void ScannerStep(RunState& run) {
     KeepSourceChar(run);
   }
   pass.PrevState = pass.State;
-}
-
-void DispatchAction(RunState& run, ScannerState state, CallKind kind) {
-  const StateActions& actions = Actions[static_cast<int>(state)];
-  if (kind == CallKind::InState) {
-    if (actions.KeepsText) KeepSourceChar(run);
-    if (actions.InState != nullptr) actions.InState(run);
-  } else if (actions.Leaving != nullptr) {
-    actions.Leaving(run);
-    // A reference just recorded makes the line one whose text must be kept whole.
-    CheckSourceTextRoom(run);
-  }
 }
 
 }  // namespace asm88

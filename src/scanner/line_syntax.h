@@ -46,14 +46,28 @@ enum class CharacterClass : std::uint8_t {
 // "%>NAME" its high byte.
 enum class Selector : std::uint8_t { Plain, Low, High };
 
-bool IsNameChar(std::uint8_t c);
+constexpr bool IsNameChar(std::uint8_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '=';
+}
+
+// The tables behind the two functions below, read for every byte of the source (line_syntax.cc).
+extern const std::array<CharacterClass, 256> ClassOfByte;
+extern const std::array<std::array<ScannerState, 7>, ScannerStateCount> TransitionTable;
 
 // The class of byte `c` read in `state`, with the quotes tracked: a quote flips `inQuotes` only
 // in InStatement, so one right after a reference name is no quote; while quoted, every byte but
 // the CR is OtherChar.
-CharacterClass ClassInState(ScannerState state, bool& inQuotes, std::uint8_t c);
+inline CharacterClass ClassInState(ScannerState state, bool& inQuotes, std::uint8_t c) {
+  if (state == ScannerState::InStatement && (c == '\'' || c == '"')) inQuotes = !inQuotes;
+  if (inQuotes && c != CR) return CharacterClass::OtherChar;
+  return ClassOfByte[c];
+}
 
-ScannerState NextState(ScannerState state, CharacterClass cls);
+// A final state is never left: the pass starts every line again at LineStart.
+inline ScannerState NextState(ScannerState state, CharacterClass cls) {
+  return TransitionTable[static_cast<int>(state)][static_cast<int>(cls)];
+}
 
 // The selector a "<" or ">" after "%" gives.
 inline Selector SelectorOf(std::uint8_t c) { return c == '<' ? Selector::Low : Selector::High; }
