@@ -34,13 +34,7 @@ void CaptureScreenLine(RunState& run) {
   int row = screen.CursorRow() - 1;
   // Every call point follows a line end, so row 0 cannot occur; should it, the
   // line is empty rather than read from outside the screen.
-  if (row >= 1) {
-    int last = Console::Columns;
-    while (last >= 1 && screen.ReadScreenChar(last, row) == ' ') --last;
-    for (int column = 1; column <= last; ++column) {
-      line += static_cast<char>(screen.ReadScreenChar(column, row));
-    }
-  }
+  if (row >= 1) screen.AppendTrimmedRow(row, line);
   line += "\r\n";
   // Buffered: FlushDump puts the lines on disk wherever the run waits or ends.
   run.DumpFile->Write(line);

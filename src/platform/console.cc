@@ -1,6 +1,9 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/run_stop.h"
 
@@ -13,6 +16,15 @@ constexpr std::uint8_t Bell = 0x07;
 constexpr std::uint8_t Backspace = 0x08;
 constexpr std::uint8_t LineFeedCode = 0x0A;
 constexpr std::uint8_t CarriageReturnCode = 0x0D;
+
+// Four cells as one word, so that the blanks that end most rows are passed over four at a time.
+using FourCells = std::array<Cell, 4>;
+static_assert(sizeof(FourCells) == sizeof(std::uint64_t));
+constexpr std::uint64_t AsWord(Cell cell) {
+  return std::bit_cast<std::uint64_t>(FourCells{cell, cell, cell, cell});
+}
+constexpr std::uint64_t CharBits = AsWord(Cell{0xFF, Intensity{}});
+constexpr std::uint64_t FourBlanks = AsWord(Cell{' ', Intensity{}});
 
 }  // namespace
 
@@ -94,6 +106,21 @@ std::string Console::RowText(int row) const {
   for (int column = 0; column < Columns; ++column)
     text[column] = static_cast<char>(cells[column].Char);
   return text;
+}
+
+void Console::AppendTrimmedRow(int row, std::string& out) const {
+  RowView cells = RowCells(row);
+  int length = Columns;
+  for (std::uint64_t four; length >= 4; length -= 4) {
+    std::memcpy(&four, &cells[length - 4], sizeof four);
+    if ((four & CharBits) != FourBlanks) break;
+  }
+  while (length > 0 && cells[length - 1].Char == ' ') --length;
+  std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(length));
+  char* text = out.data() + at;
+  for (int column = 0; column < length; ++column)
+    text[column] = static_cast<char>(cells[column].Char);
 }
 
 void Console::Flush() {

@@ -209,7 +209,7 @@ TEST(ScreenModel, DamageTellsWhichCellsWereWrittenAndMovesWithItsRow) {
   EXPECT_EQ(Damages(screen), ". . .");
 }
 
-// However often the rows have scrolled, each reads back what was written to it.
+// However often the rows have scrolled, each reads back what was written to it, whole or trimmed.
 TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
   for (int rows : {2, 3, 25}) {
     for (int lines : {rows - 1, rows, rows + 1, 3 * rows + 2}) {
@@ -230,6 +230,10 @@ TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
         if (row == last) expected += std::string(80 - expected.size() - 1, ' ') + "!";
         EXPECT_EQ(Trimmed(screen, row), expected)
             << rows << " rows, " << lines << " lines, row " << row;
+        // As a listing file takes it: after what is there already, without the trailing blanks.
+        std::string appended = "|";
+        screen.AppendTrimmedRow(row, appended);
+        EXPECT_EQ(appended, "|" + expected) << rows << " rows, " << lines << " lines, row " << row;
         EXPECT_EQ(screen.ReadScreenChar(1, row), row <= last ? 'l' : ' ');
       }
       EXPECT_EQ(screen.CursorRow(), rows);

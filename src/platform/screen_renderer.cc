@@ -436,15 +436,8 @@ void PlainRenderer::Finish() {
 
 void PlainRenderer::EmitRowsBefore(int row) {
   for (; NextRow < row; ++NextRow) {
-    Console::RowView cells = Screen.RowCells(NextRow);
-    int last = Console::Columns;
-    while (last > 0 && cells[last - 1].Char == ' ') --last;
-    std::size_t at = Output.Text.size();
-    Output.Text.resize(at + last + 1);
-    char* out = Output.Text.data() + at;
-    for (int column = 0; column < last; ++column)
-      out[column] = static_cast<char>(cells[column].Char);
-    out[last] = '\n';
+    Screen.AppendTrimmedRow(NextRow, Output.Text);
+    Output.Text += '\n';
   }
 }
 
