@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -178,7 +179,14 @@ void OutputFile::WriteByte(std::uint8_t byte) {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-  for (char c : bytes) WriteByte(static_cast<std::uint8_t>(c));
+  if (Descriptor < 0) throw FileError(Path, "write", EBADF);
+  // The same blocks as byte by byte: each write but the last is BufferSize long.
+  while (!bytes.empty()) {
+    std::size_t take = std::min(bytes.size(), BufferSize - std::min(Buffer.size(), BufferSize));
+    Buffer.insert(Buffer.end(), bytes.begin(), bytes.begin() + static_cast<long>(take));
+    bytes.remove_prefix(take);
+    if (Buffer.size() >= BufferSize) Flush();
+  }
 }
 
 void OutputFile::Flush() {

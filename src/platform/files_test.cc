@@ -77,8 +77,8 @@ TEST(PlatformFiles, WritesReplaceTheFileAndReachItByClose) {
   std::string bytes;
   for (int n = 0; n < 70000; ++n) bytes += static_cast<char>(n % 256);
   out.Write(bytes.substr(0, 100));
-  for (std::size_t n = 100; n < bytes.size(); ++n)
-    out.WriteByte(static_cast<std::uint8_t>(bytes[n]));
+  for (std::size_t n = 100; n < 20000; ++n) out.WriteByte(static_cast<std::uint8_t>(bytes[n]));
+  out.Write(std::string_view(bytes).substr(20000));  // more than one block at once
   out.Flush();
   EXPECT_EQ(dir.Read("OUT.COM"), bytes);
   out.Write("\r\n");
@@ -112,6 +112,8 @@ TEST(PlatformFiles, AFullDeviceReportsItsErrorNumber) {
         for (int n = 0; n < 100000; ++n) big.WriteByte(0);
       },
       FileError);
+  OutputFile bigger("/dev/full");
+  EXPECT_THROW(bigger.Write(std::string(100000, '\0')), FileError);
 }
 
 // Counts the waits of a source and lets the test act at each.
