@@ -1,5 +1,6 @@
 #include "console/listing.h"
 
+#include <array>
 #include <string>
 
 #include "driver/run_state.h"
@@ -30,14 +31,13 @@ std::string UpperCase(std::string_view text) {
 void CaptureScreenLine(RunState& run) {
   if (!run.OutputMode || !run.DumpFile) return;
   const Console& screen = run.Io.Screen;
-  std::string line;
   int row = screen.CursorRow() - 1;
   // Every call point follows a line end, so row 0 cannot occur; should it, the
   // line is empty rather than read from outside the screen.
-  if (row >= 1) screen.AppendTrimmedRow(row, line);
-  line += "\r\n";
+  std::array<char, Console::Columns> text;
   // Buffered: FlushDump puts the lines on disk wherever the run waits or ends.
-  run.DumpFile->Write(line);
+  if (row >= 1) run.DumpFile->Write(screen.TrimmedRow(row, text));
+  run.DumpFile->Write("\r\n");
 }
 
 void FlushDump(RunState& run) {

@@ -108,7 +108,7 @@ std::string Console::RowText(int row) const {
   return text;
 }
 
-void Console::AppendTrimmedRow(int row, std::string& out) const {
+std::string_view Console::TrimmedRow(int row, std::array<char, Columns>& text) const {
   RowView cells = RowCells(row);
   int length = Columns;
   for (std::uint64_t four; length >= 4; length -= 4) {
@@ -116,11 +116,9 @@ void Console::AppendTrimmedRow(int row, std::string& out) const {
     if ((four & CharBits) != FourBlanks) break;
   }
   while (length > 0 && cells[length - 1].Char == ' ') --length;
-  std::size_t at = out.size();
-  out.resize(at + static_cast<std::size_t>(length));
-  char* text = out.data() + at;
   for (int column = 0; column < length; ++column)
     text[column] = static_cast<char>(cells[column].Char);
+  return {text.data(), static_cast<std::size_t>(length)};
 }
 
 void Console::Flush() {

@@ -102,9 +102,9 @@ class Console {
   }
   RowView RowCells(int row) const;     // row from 1 to Rows()
   std::string RowText(int row) const;  // all 80 characters of a row
-  // The characters of a row up to its last one that is not blank, appended to `out`: a row as
-  // a listing file holds it.
-  void AppendTrimmedRow(int row, std::string& out) const;
+  // The characters of a row up to its last one that is not blank, as a listing file holds the
+  // row; they are copied to `text`, which the view shows.
+  std::string_view TrimmedRow(int row, std::array<char, Columns>& text) const;
   void Flush();
 
   // What changed since a renderer last showed the screen. A row keeps its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -230,10 +231,11 @@ TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
         if (row == last) expected += std::string(80 - expected.size() - 1, ' ') + "!";
         EXPECT_EQ(Trimmed(screen, row), expected)
             << rows << " rows, " << lines << " lines, row " << row;
-        // As a listing file takes it: after what is there already, without the trailing blanks.
-        std::string appended = "|";
-        screen.AppendTrimmedRow(row, appended);
-        EXPECT_EQ(appended, "|" + expected) << rows << " rows, " << lines << " lines, row " << row;
+        // As a listing file takes it, without the trailing blanks.
+        std::array<char, Console::Columns> text;
+        text.fill('?');
+        EXPECT_EQ(screen.TrimmedRow(row, text), expected)
+            << rows << " rows, " << lines << " lines, row " << row;
         EXPECT_EQ(screen.ReadScreenChar(1, row), row <= last ? 'l' : ' ');
       }
       EXPECT_EQ(screen.CursorRow(), rows);

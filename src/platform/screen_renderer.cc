@@ -435,8 +435,9 @@ void PlainRenderer::Finish() {
 }
 
 void PlainRenderer::EmitRowsBefore(int row) {
+  std::array<char, Console::Columns> text;
   for (; NextRow < row; ++NextRow) {
-    Screen.AppendTrimmedRow(NextRow, Output.Text);
+    Output.Text += Screen.TrimmedRow(NextRow, text);
     Output.Text += '\n';
   }
 }
