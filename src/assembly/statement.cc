@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "assembly/directives.h"
@@ -38,7 +39,13 @@ MessageId ResultMessage(const encoder::LineResult& result) {
 void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
   Console& screen = run.Io.Screen;
   screen.MoveCursor(6, screen.CursorRow());
-  for (int i = 0; i < count; ++i) screen.Write(HexByte(run.ObjectCode[location + i]));
+  std::string digits;
+  for (int i = 0; i < count; ++i) {
+    std::uint8_t byte = run.ObjectCode[location + i];
+    digits += HexDigit(byte >> 4u);
+    digits += HexDigit(byte);
+  }
+  screen.Write(digits);
 }
 
 bool IsRefusal(const encoder::LineResult& result) {

@@ -74,8 +74,63 @@ void Console::Control(std::uint8_t c) {
   }
 }
 
+void Console::WriteCharSlowly(std::uint8_t c) {
+  if (Acts(c)) {
+    Control(c);
+    return;
+  }
+  Line[Column - 1] = Cell{c, Attr};
+  if (Column < LineDamage->From) LineDamage->From = Column;
+  if (Column > LineDamage->To) LineDamage->To = Column;
+  AnyDamage = true;
+  if (Column < Columns) {
+    ++Column;
+  } else {
+    Column = 1;
+    LineFeed();
+  }
+}
+
 void Console::Write(std::string_view text) {
-  for (char c : text) WriteChar(static_cast<std::uint8_t>(c));
+  while (!text.empty()) {
+    // Characters that are only stored, short of column 80, go in as one stretch: the cursor and
+    // the damage move once for all of them. The break is still asked about before each.
+    std::size_t room = std::min(text.size(), static_cast<std::size_t>(Columns - Column));
+    std::size_t stretch = 0;
+    while (stretch < room && !Acts(static_cast<std::uint8_t>(text[stretch]))) ++stretch;
+    if (stretch == 0) {
+      WriteChar(static_cast<std::uint8_t>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    StoreStretch(text.substr(0, stretch));
+    text.remove_prefix(stretch);
+  }
+}
+
+void Console::StoreStretch(std::string_view chars) {
+  const int from = Column;
+  const Intensity attr = Attr;
+  Cell* const first = Line + (from - 1);
+  Cell* cell = first;
+  BreakCheck* const check = InBreak ? nullptr : Break;
+  // A break shows its ^C after the characters stored so far, as one written by WriteChar.
+  auto moveOn = [&] {
+    int last = from + static_cast<int>(cell - first) - 1;
+    if (last < from) return;
+    if (from < LineDamage->From) LineDamage->From = from;
+    if (last > LineDamage->To) LineDamage->To = last;
+    AnyDamage = true;
+    Column = last + 1;
+  };
+  for (char c : chars) {
+    if (check != nullptr && check->MayBeRequested() && check->BreakRequested()) {
+      moveOn();
+      StopForBreak();
+    }
+    *cell++ = Cell{static_cast<std::uint8_t>(c), attr};
+  }
+  moveOn();
 }
 
 void Console::WriteDecimal(unsigned long value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -38,6 +39,19 @@ class BreakCheck {
   virtual bool BreakRequested() = 0;  // true once per request; clears it
   // The request just given: 0 for a break, else the number of the signal.
   virtual int RequestSignal() const { return 0; }
+
+  // False only when no request can be waiting, so that the console need not ask: it would ask
+  // for every character.
+  bool MayBeRequested() const { return Raised == nullptr || *Raised != 0; }
+
+ protected:
+  BreakCheck() = default;
+  // For requests that signal handlers raise: `raised` is set with each, and cleared when it is
+  // taken.
+  explicit BreakCheck(const volatile std::sig_atomic_t* raised) : Raised(raised) {}
+
+ private:
+  const volatile std::sig_atomic_t* Raised = nullptr;
 };
 
 // The 80-column text screen of the listing: cells with a character and an
@@ -75,20 +89,19 @@ class Console {
   // stored. Inline: the listing writes every character through here.
   void WriteChar(std::uint8_t c) {
     CheckBreak();
-    if (c <= 0x0D && (c == 0x07 || c == 0x08 || c == 0x0A || c == 0x0D)) {
-      Control(c);
+    if (Acts(c) || Column == Columns) {
+      WriteCharSlowly(c);
       return;
     }
-    Line[Column - 1] = Cell{c, Attr};
-    if (Column < LineDamage->From) LineDamage->From = Column;
-    if (Column > LineDamage->To) LineDamage->To = Column;
+    // The cell is stored last: a byte store could be any variable, which would
+    // have to be read again.
+    int column = Column;
+    Damage& damage = *LineDamage;
+    if (column < damage.From) damage.From = column;
+    if (column > damage.To) damage.To = column;
     AnyDamage = true;
-    if (Column < Columns) {
-      ++Column;
-    } else {
-      Column = 1;
-      LineFeed();
-    }
+    Column = column + 1;
+    Line[column - 1] = Cell{c, Attr};
   }
   void Write(std::string_view text);
   void WriteDecimal(unsigned long value);
@@ -121,7 +134,7 @@ class Console {
   // character written, between the polls of a waiting pause and when a wait
   // for the source is woken.
   void CheckBreak() {
-    if (Break != nullptr && !InBreak && Break->BreakRequested()) StopForBreak();
+    if (BreakAsked()) StopForBreak();
   }
 
  private:
@@ -131,6 +144,14 @@ class Console {
     return index >= RowCount ? index - RowCount : index;
   }
   void Locate();  // after the cursor's row or the top row moved
+  static bool Acts(std::uint8_t c) {
+    return c <= 0x0D && (c == 0x07 || c == 0x08 || c == 0x0A || c == 0x0D);
+  }
+  void WriteCharSlowly(std::uint8_t c);       // a code that acts, or a character in column 80
+  void StoreStretch(std::string_view chars);  // no code that acts, and room for all in the row
+  bool BreakAsked() {
+    return Break != nullptr && !InBreak && Break->MayBeRequested() && Break->BreakRequested();
+  }
   void Control(std::uint8_t c);
   void LineFeed();
   [[noreturn]] void StopForBreak();

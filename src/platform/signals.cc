@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 // these few values are the state the operating system makes global.
 volatile std::sig_atomic_t BreakPending = 0;
 volatile std::sig_atomic_t SignalPending = 0;  // the number of SIGTERM or SIGHUP
+volatile std::sig_atomic_t RequestRaised = 0;  // either of the two above
 volatile std::sig_atomic_t WakeWriteFd = -1;
 volatile std::sig_atomic_t Ending = 0;  // the run has acted on a request
 volatile std::sig_atomic_t ModeGuarded = 0;
@@ -105,6 +106,7 @@ void OnRequest(int number) {
   } else {
     SignalPending = number;
   }
+  RequestRaised = 1;
   Wake();
   errno = saved;
 }
@@ -209,6 +211,7 @@ void WriteQuietly(int fd, const char* text, std::size_t length) {
 SignalHandlers::SignalHandlers() {
   BreakPending = 0;
   SignalPending = 0;
+  RequestRaised = 0;
   Ending = 0;
   OpenWakePipe();
   DrainWakes();
@@ -230,11 +233,14 @@ SignalHandlers::~SignalHandlers() {
   CloseWakePipe();
 }
 
+SignalBreak::SignalBreak() : BreakCheck(&RequestRaised) {}
+
 bool SignalBreak::BreakRequested() {
   if (!BreakPending && !SignalPending) return false;
   Signal = SignalPending;
   BreakPending = 0;
   SignalPending = 0;
+  RequestRaised = 0;
   DrainWakes();
   if (!Ending) {
     EndDeadline = Clock::now() + EndWaitMax;
@@ -245,6 +251,7 @@ bool SignalBreak::BreakRequested() {
 
 void RequestBreak() {
   BreakPending = 1;
+  RequestRaised = 1;
   Wake();
 }
 

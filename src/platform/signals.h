@@ -38,6 +38,7 @@ class SignalHandlers {
 // Hands the requests to the console: a break (Ctrl-C) or a terminating signal.
 class SignalBreak : public BreakCheck {
  public:
+  SignalBreak();
   bool BreakRequested() override;
   int RequestSignal() const override { return Signal; }
   // The terminating signal (SIGTERM, SIGHUP) that ended the run, or one that
