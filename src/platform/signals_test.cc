@@ -21,7 +21,7 @@ namespace {
 
 struct RequestCase {
   const char* Name;
-  int Signal;
+  int Signal;  // 0: a Ctrl-C read as a byte from a terminal in raw mode
   int ExitStatus;
   const char* RowShown;  // row 1 after "ab" and the request
   int EndingSignal;
@@ -39,7 +39,11 @@ TEST_P(SignalRequests, EndTheRunAtTheNextCharacterWithTheirStatus) {
   screen.SetBreakCheck(&requests);
   screen.ClearScreen();
   screen.Write("ab");
-  ASSERT_EQ(std::raise(c.Signal), 0);
+  if (c.Signal == 0) {
+    RequestBreak();
+  } else {
+    ASSERT_EQ(std::raise(c.Signal), 0);
+  }
   try {
     screen.Write("c");
     FAIL() << "the run went on";
@@ -59,6 +63,7 @@ TEST_P(SignalRequests, EndTheRunAtTheNextCharacterWithTheirStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalRequests,
                          ::testing::Values(RequestCase{"CtrlCShowsABreak", SIGINT, 255, "ab^C", 0},
+                                           RequestCase{"CtrlCTypedShowsABreak", 0, 255, "ab^C", 0},
                                            RequestCase{"TerminateEndsWithoutEcho", SIGTERM,
                                                        128 + SIGTERM, "ab", SIGTERM},
                                            RequestCase{"HangUpEndsWithoutEcho", SIGHUP,
