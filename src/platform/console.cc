@@ -93,22 +93,15 @@ void Console::WriteCharSlowly(std::uint8_t c) {
 
 void Console::Write(std::string_view text) {
   while (!text.empty()) {
-    // Characters that are only stored, short of column 80, go in as one stretch: the cursor and
-    // the damage move once for all of them. The break is still asked about before each.
-    std::size_t room = std::min(text.size(), static_cast<std::size_t>(Columns - Column));
-    std::size_t stretch = 0;
-    while (stretch < room && !Acts(static_cast<std::uint8_t>(text[stretch]))) ++stretch;
-    if (stretch == 0) {
-      WriteChar(static_cast<std::uint8_t>(text.front()));
-      text.remove_prefix(1);
-      continue;
-    }
-    StoreStretch(text.substr(0, stretch));
-    text.remove_prefix(stretch);
+    text.remove_prefix(StoreStretch(text.substr(0, Columns - Column)));
+    // A code that acts, or the character for column 80, which wraps.
+    if (text.empty()) return;
+    WriteChar(static_cast<std::uint8_t>(text.front()));
+    text.remove_prefix(1);
   }
 }
 
-void Console::StoreStretch(std::string_view chars) {
+std::size_t Console::StoreStretch(std::string_view chars) {
   const int from = Column;
   const Intensity attr = Attr;
   Cell* const first = Line + (from - 1);
@@ -124,6 +117,7 @@ void Console::StoreStretch(std::string_view chars) {
     Column = last + 1;
   };
   for (char c : chars) {
+    if (Acts(static_cast<std::uint8_t>(c))) break;
     if (check != nullptr && check->MayBeRequested() && check->BreakRequested()) {
       moveOn();
       StopForBreak();
@@ -131,6 +125,7 @@ void Console::StoreStretch(std::string_view chars) {
     *cell++ = Cell{static_cast<std::uint8_t>(c), attr};
   }
   moveOn();
+  return static_cast<std::size_t>(cell - first);
 }
 
 void Console::WriteDecimal(unsigned long value) {

@@ -147,8 +147,11 @@ class Console {
   static bool Acts(std::uint8_t c) {
     return c <= 0x0D && (c == 0x07 || c == 0x08 || c == 0x0A || c == 0x0D);
   }
-  void WriteCharSlowly(std::uint8_t c);       // a code that acts, or a character in column 80
-  void StoreStretch(std::string_view chars);  // no code that acts, and room for all in the row
+  void WriteCharSlowly(std::uint8_t c);  // a code that acts, or a character in column 80
+  // Stores the characters up to the first code that acts, with room for all in the row; gives
+  // how many. The cursor and the damage move once for all of them; the break is still asked
+  // about before each.
+  std::size_t StoreStretch(std::string_view chars);
   bool BreakAsked() {
     return Break != nullptr && !InBreak && Break->MayBeRequested() && Break->BreakRequested();
   }
