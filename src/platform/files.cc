@@ -183,7 +183,9 @@ void OutputFile::Write(std::string_view bytes) {
   // The same blocks as byte by byte: each write but the last is BufferSize long.
   while (!bytes.empty()) {
     std::size_t take = std::min(bytes.size(), BufferSize - std::min(Buffer.size(), BufferSize));
-    Buffer.insert(Buffer.end(), bytes.begin(), bytes.begin() + static_cast<long>(take));
+    // As bytes, so that the piece is copied at once rather than converted one by one.
+    const auto* piece = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    Buffer.insert(Buffer.end(), piece, piece + take);
     bytes.remove_prefix(take);
     if (Buffer.size() >= BufferSize) Flush();
   }
