@@ -166,8 +166,15 @@ std::string_view Console::TrimmedRow(int row, std::array<char, Columns>& text) c
     if ((four & CharBits) != FourBlanks) break;
   }
   while (length > 0 && cells[length - 1].Char == ' ') --length;
-  for (int column = 0; column < length; ++column)
+  // Four cells a step as well; the rest one by one.
+  int column = 0;
+  for (; column + 4 <= length; column += 4) {
     text[column] = static_cast<char>(cells[column].Char);
+    text[column + 1] = static_cast<char>(cells[column + 1].Char);
+    text[column + 2] = static_cast<char>(cells[column + 2].Char);
+    text[column + 3] = static_cast<char>(cells[column + 3].Char);
+  }
+  for (; column < length; ++column) text[column] = static_cast<char>(cells[column].Char);
   return {text.data(), static_cast<std::size_t>(length)};
 }
 
