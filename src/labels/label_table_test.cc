@@ -69,8 +69,9 @@ TEST_F(LabelTable, AFullTableOfSimilarNamesFindsEachOne) {
   for (bool reverse : {false, true}) {
     RunState run(H.MakePlatform());
     auto name = [reverse](int n) {
-      std::string text = std::to_string(10000 + (reverse ? LabelTableSize - n : n));
-      return MakeName("B" + text.substr(1));
+      std::string text = "B";
+      text += std::to_string(10000 + (reverse ? LabelTableSize - n : n)).substr(1);
+      return MakeName(text);
     };
     for (int n = 1; n < LabelTableSize; ++n) {
       LabelLookup found = FindLabel(run, name(n));
