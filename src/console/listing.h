@@ -22,7 +22,8 @@ std::string UpperCase(std::string_view text);
 void CaptureScreenLine(RunState& run);
 
 // Puts every line captured so far into the dump file; a failed write throws its FileError.
-// The run calls it before it waits at a pause, and every end of a run closes the file.
+// The run calls it before it waits at a pause or for its source, and every end of a run closes
+// the file.
 void FlushDump(RunState& run);
 
 // With the hold switch on, waits for one key press and takes it.

@@ -207,7 +207,7 @@ void Console::StopForBreak() {
   Flush();
   InBreak = false;
   if (signal != 0) throw RunStop{128 + signal, signal};
-  throw RunStop{255};
+  throw RunStop{BreakStatus};
 }
 
 void Console::LineFeed() {

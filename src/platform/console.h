@@ -129,7 +129,7 @@ class Console {
   void ClearDamage();
   void DamageAll();  // every cell, for a renderer that shows the screen afresh
 
-  // A break pending shows ^C, ends the line and throws RunStop{255}; a signal n
+  // A break pending shows ^C, ends the line and throws RunStop{BreakStatus}; a signal n
   // ends the line and throws RunStop{128 + n, n}. Called before every
   // character written, between the polls of a waiting pause and when a wait
   // for the source is woken.

@@ -230,6 +230,37 @@ INSTANTIATE_TEST_SUITE_P(
                                       "0101:90              NOP"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
+// While the source keeps the run waiting, the dump on disk already holds the
+// lines finished so far, as the screen shows them; the run then goes on.
+TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  FifoSource source(dir, "SLOW.ASM");
+  ChildSetup setup;
+  setup.Terminal = false;
+  PtyChild child({ASM88_BINARY, "-O", "SLOW"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(source.Open(child)) << child.Output();
+  source.Send(" NOP\r\n INC AX\r\n");
+  std::vector<std::string> dump;
+  ASSERT_TRUE(child.WaitUntil(
+      [&] {
+        dump = DumpLines(dir.Read("SLOW.DMP"));
+        return dump.size() >= 3;
+      },
+      std::chrono::seconds(3)))
+      << "the dump holds:\n"
+      << dir.Read("SLOW.DMP");
+  EXPECT_EQ(dump[2], Row("0100", "90", " NOP"));
+
+  source.Send(" NOP\r\n");
+  source.Close();
+  ChildEnd end = child.Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.ExitStatus, 0);
+  EXPECT_EQ(dir.Read("SLOW.COM"), "\x90\x40\x90");
+}
+
 struct BlockedWriteCase {
   const char* Name;
   int Signal;

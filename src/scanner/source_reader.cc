@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "console/listing.h"
 #include "driver/run_state.h"
 #include "scanner/line_syntax.h"
 
@@ -9,21 +10,25 @@ namespace asm88 {
 
 namespace {
 
+// The user may look at the dump, as at the screen, while the source is late.
 class ListingWait : public InputWaitObserver {
  public:
-  explicit ListingWait(Console& screen) : Screen(screen) {}
-  void BeforeWaiting() override { Screen.Flush(); }
-  void Woken() override { Screen.CheckBreak(); }
+  explicit ListingWait(RunState& run) : Run(run) {}
+  void BeforeWaiting() override {
+    FlushDump(Run);
+    Run.Io.Screen.Flush();
+  }
+  void Woken() override { Run.Io.Screen.CheckBreak(); }
 
  private:
-  Console& Screen;
+  RunState& Run;
 };
 
 }  // namespace
 
 void OpenSourceFile(RunState& run) {
-  run.SourceFile = std::make_unique<InputFile>(run.PathName + ".ASM",
-                                               std::make_unique<ListingWait>(run.Io.Screen));
+  run.SourceFile =
+      std::make_unique<InputFile>(run.PathName + ".ASM", std::make_unique<ListingWait>(run));
 }
 
 bool SourceAtEnd(RunState& run) { return !run.Pass.HasHeldByte && run.SourceFile->AtEnd(); }

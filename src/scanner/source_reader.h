@@ -7,8 +7,8 @@ namespace asm88 {
 struct RunState;
 
 // Opens PATHNAME.ASM as the run's source. While the source keeps the run
-// waiting, the screen shows all written so far, and a break or a signal ends
-// the run.
+// waiting, the screen shows all written so far and the dump file holds every
+// line captured, and a break or a signal ends the run.
 void OpenSourceFile(RunState& run);
 
 // Source bytes as the scanner sees them: a LF alone ends a line as a CR does,
