@@ -73,6 +73,9 @@ void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view 
   }
   diagnostic += kind == Warning ? " warning: " : " error: ";
   diagnostic += text.empty() ? std::string_view("UNNAMED ERROR") : text;
+  // A label name padded to its field, or a statement as written, may end in blanks that an
+  // editor would keep as part of the message.
+  diagnostic.erase(diagnostic.find_last_not_of(' ') + 1);
   run.Io.Diagnostics->Line(diagnostic);
 }
 

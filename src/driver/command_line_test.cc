@@ -115,20 +115,22 @@ TEST(DriverDiagnostics, EveryErrorAndWarningIsALineOnStandardError) {
   testing::ScratchDir dir;
   std::filesystem::create_directory(dir.Path() / "src");
   dir.Write("src/PROG.ASM",
-            " JZ %FAR\r\n"          // found out of range when FAR is defined
-            " BAD\r\n"              // no such instruction
-            " INC [BX]\r\n"         // a warning
-            " MOV AX,%NOWHERE\r\n"  // never defined: reported at the end
+            " JZ %FAR\r\n"            // found out of range when FAR is defined
+            " BAD\r\n"                // no such instruction
+            " INC [BX]\r\n"           // a warning
+            " MOV AX,%NOWHERE  \r\n"  // never defined: reported at the end
             " .ORG 300\r\n"
-            "FAR NOP\r\n");
+            "FAR NOP\r\n"
+            "FAR NOP\r\n");  // its name padded to the label field in the listing
   testing::ChildResult run = RunAsm88(dir.Path(), {"src/PROG"});
   EXPECT_EQ(run.ExitStatus, 200) << run.Describe();
   EXPECT_EQ(run.Errors,
             "src/PROG.ASM:2: error: UNKNOWN INSTRUCTION\n"
             "src/PROG.ASM:3: warning: B/W EXPECTED - WORD ASSUMED\n"
             "src/PROG.ASM:1: error: BRANCH OUT OF RANGE\n"
+            "src/PROG.ASM:7: error: DUPLICATE LABEL: FAR\n"
             "src/PROG.ASM:4: error: UNKNOWN LABEL USED IN LINE 4 AT 0104:  MOV AX,%NOWHERE\n");
-  EXPECT_NE(run.Output.find("          ERRORS:  3"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("          ERRORS:  4"), std::string::npos) << run.Output;
 
   dir.Write("LIMIT.ASM", " NOP\r\n .ORG 5000\r\n NOP\r\n");
   testing::ChildResult limit = RunAsm88(dir.Path(), {"-F", "LIMIT"});
