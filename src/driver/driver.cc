@@ -53,7 +53,7 @@ void ReadParameters(RunState& run, const std::vector<std::string>& parameters) {
     } else if (parameter == "-f" || parameter == "-F") {
       run.FastMode = true;
     } else {
-      run.PathName = parameter.substr(0, PathNameMax);
+      run.PathName = parameter;
     }
   }
   if (run.OutputMode) run.FastMode = false;

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -210,10 +211,19 @@ TEST_F(DriverRun, LongPathWrapsAndOnlyTheWrappedEndIsDumped) {
   EXPECT_EQ(H.Dir.Read(path + ".DMP"), header.substr(80) + "\r\n");
 }
 
-TEST_F(DriverRun, PathNameIsCutTo255Characters) {
-  std::string path(300, 'q');
-  H.RunWith({path});
-  EXPECT_EQ(H.Run->PathName, path.substr(0, 255));
+// A path name is used whole: cut short, it would name another file, read and replaced in its stead.
+TEST_F(DriverRun, ALongPathNameIsReadAndWrittenWhole) {
+  std::string folder = std::string(120, 'd') + "/" + std::string(120, 'e');
+  std::string path = folder + "/" + std::string(60, 'P');
+  ASSERT_GT(path.size(), 255u);
+  std::filesystem::create_directories(H.Dir.File(folder));
+  H.Dir.Write(path + ".ASM", " NOP\r\n");
+  std::string cut = path.substr(0, 255);
+  H.Dir.Write(cut + ".ASM", " RET\r\n");
+  H.Dir.Write(cut + ".COM", "other");
+  EXPECT_EQ(H.RunWith({path}), 0);
+  EXPECT_EQ(H.Dir.Read(path + ".COM"), "\x90");
+  EXPECT_EQ(H.Dir.Read(cut + ".COM"), "other");
 }
 
 TEST_F(DriverRun, MissingSourceReportsTheFileAndKeepsTheHeaderInTheDump) {

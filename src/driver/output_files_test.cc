@@ -1,6 +1,8 @@
 // The files a run writes: never the source or the other output under another name, and no
 // object file of an earlier run left looking like this run's result.
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -146,6 +148,21 @@ TEST_F(OutputFiles, OutputsThatAreOneDeviceAreNoClash) {
   fs::create_symlink("/dev/null", "TEST.COM");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0) << ScreenText();
   EXPECT_NE(ScreenText().find("          ERRORS:  0"), std::string::npos) << ScreenText();
+}
+
+// An output that nobody reads (a FIFO without a reader) would hold the open for ever, deaf to
+// a break: it fails at once instead, naming the file, and the source stays as it was.
+TEST_F(OutputFiles, AnOutputNobodyReadsFailsAtOnce) {
+  for (const char* output : {"TEST.DMP", "TEST.COM"}) {
+    SCOPED_TRACE(output);
+    H.Dir.Write("TEST.ASM", " NOP\r\n");
+    ASSERT_EQ(::mkfifo(output, 0600), 0);
+    EXPECT_EQ(H.RunWith({"-O", "TEST"}), ENXIO);
+    EXPECT_NE(ScreenText().find(std::string("CANNOT CREATE ") + output), std::string::npos)
+        << ScreenText();
+    EXPECT_EQ(H.Dir.Read("TEST.ASM"), " NOP\r\n");
+    fs::remove(output);
+  }
 }
 
 // The source itself as a link to a dump not made yet: its name is the one given.

@@ -19,8 +19,6 @@ class DiagnosticsOutput;
 class Keyboard;
 class LineAssemblyService;
 
-constexpr int PathNameMax = 255;
-
 // The outside world of one run.
 struct Platform {
   Console& Screen;

@@ -121,7 +121,9 @@ void InputFile::WaitForData() {
 }
 
 OutputFile::OutputFile(const std::string& path) : Path(path) {
-  Descriptor = OpenRetrying(path, O_WRONLY);
+  // Without O_NONBLOCK a FIFO that nobody reads would hold the open for ever, deaf to a break;
+  // so it fails (ENXIO) instead. Writes block as usual once it is open.
+  Descriptor = OpenRetrying(path, O_WRONLY | O_NONBLOCK);
   if (Descriptor < 0 && errno == ENOENT) {
     // Made here, so that a refused run can take it away again. A name that exists and still
     // cannot be made exclusively is a symbolic link to no file yet: the file it names is made.
@@ -131,7 +133,9 @@ OutputFile::OutputFile(const std::string& path) : Path(path) {
   }
   if (Descriptor < 0) throw FileError(Path, "create", errno);
   struct stat status {};
-  if (::fstat(Descriptor, &status) != 0) {
+  int flags = ::fcntl(Descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(Descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
+      ::fstat(Descriptor, &status) != 0) {
     int error = errno;
     Abandon();
     throw FileError(Path, "create", error);
