@@ -68,8 +68,8 @@ class DosMachine {
     uc_hook hook{};
     uc_hook_add(Cpu, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&DosMachine::OnInterrupt), this,
                 1, 0);
-    uc_hook_add(Cpu, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&DosMachine::OnInstruction),
-                this, 1, 0);
+    uc_hook_add(Cpu, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&DosMachine::OnInstruction), this,
+                1, 0);
     return true;
   }
 
@@ -109,9 +109,7 @@ class DosMachine {
     return uc_mem_read(Cpu, std::uint64_t{segment} * 16 + offset, &byte, 1) == UC_ERR_OK;
   }
 
-  std::string AtIp() const {
-    return " at " + Address(Read(UC_X86_REG_CS), Read(UC_X86_REG_IP));
-  }
+  std::string AtIp() const { return " at " + Address(Read(UC_X86_REG_CS), Read(UC_X86_REG_IP)); }
 
   DosRunResult& Stopped(DosStop stop, std::string message) {
     Result.Stop = stop;
@@ -161,15 +159,9 @@ class DosMachine {
         Write(UC_X86_REG_AX, static_cast<std::uint16_t>((ax & 0xFF00) | dl));
         break;
       }
-      case 0x09:
-        PrintDollarString(ax);
-        break;
-      case 0x40:
-        WriteHandle();
-        break;
-      case 0x4C:
-        Exit(ax & 0xFF);
-        break;
+      case 0x09: PrintDollarString(ax); break;
+      case 0x40: WriteHandle(); break;
+      case 0x4C: Exit(ax & 0xFF); break;
       default:
         Stopped(DosStop::UnsupportedFunction,
                 "INT 21h function " + Hex(function, 2) + "h is not supported" + AtIp());
@@ -186,8 +178,8 @@ class DosMachine {
       const auto offset = static_cast<std::uint16_t>(start + i);
       std::uint8_t byte = 0;
       if (!ReadByte(ds, offset, byte)) {
-        Stopped(DosStop::CpuFault, "INT 21h function 09h reads unmapped memory at " +
-                                       Address(ds, offset) + AtIp());
+        Stopped(DosStop::CpuFault,
+                "INT 21h function 09h reads unmapped memory at " + Address(ds, offset) + AtIp());
         return;
       }
       if (byte == '$') {
@@ -216,8 +208,8 @@ class DosMachine {
       const auto offset = static_cast<std::uint16_t>(start + i);
       std::uint8_t byte = 0;
       if (!ReadByte(ds, offset, byte)) {
-        Stopped(DosStop::CpuFault, "INT 21h function 40h reads unmapped memory at " +
-                                       Address(ds, offset) + AtIp());
+        Stopped(DosStop::CpuFault,
+                "INT 21h function 40h reads unmapped memory at " + Address(ds, offset) + AtIp());
         return;
       }
       text += static_cast<char>(byte);
@@ -243,18 +235,12 @@ DosRunResult RunComImage(std::span<const std::uint8_t> image, const DosRunOption
 
 const char* DosStopName(DosStop stop) {
   switch (stop) {
-    case DosStop::Exited:
-      return "exited";
-    case DosStop::InstructionLimit:
-      return "instruction limit";
-    case DosStop::UnsupportedInterrupt:
-      return "unsupported interrupt";
-    case DosStop::UnsupportedFunction:
-      return "unsupported DOS function";
-    case DosStop::CpuFault:
-      return "processor fault";
-    case DosStop::ImageTooLarge:
-      return "image too large";
+    case DosStop::Exited: return "exited";
+    case DosStop::InstructionLimit: return "instruction limit";
+    case DosStop::UnsupportedInterrupt: return "unsupported interrupt";
+    case DosStop::UnsupportedFunction: return "unsupported DOS function";
+    case DosStop::CpuFault: return "processor fault";
+    case DosStop::ImageTooLarge: return "image too large";
   }
   return "unknown";
 }

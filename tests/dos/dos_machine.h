@@ -31,10 +31,10 @@ struct DosRunOptions {
 
 struct DosRunResult {
   DosStop Stop = DosStop::Exited;
-  int ExitCode = 0;          // the program's exit code when it exited
-  std::string Output;        // standard output: functions 02h, 09h and 40h on handle 1
-  std::string ErrorOutput;   // function 40h on handle 2
-  std::string Message;       // why the run stopped, when it did not exit
+  int ExitCode = 0;         // the program's exit code when it exited
+  std::string Output;       // standard output: functions 02h, 09h and 40h on handle 1
+  std::string ErrorOutput;  // function 40h on handle 2
+  std::string Message;      // why the run stopped, when it did not exit
   std::uint64_t Instructions = 0;
 };
 

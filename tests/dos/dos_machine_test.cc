@@ -96,8 +96,9 @@ const std::vector<RunCase> RunCases = {
      DosStop::Exited, 0, "R", "", ""},
     {"EndlessLoopHitsTheLimit", "mov dl,'x'\nmov ah,2\nint 21h\nhere: jmp here",
      DosStop::InstructionLimit, 0, "x", "", "more than 100000 instructions"},
-    {"OtherInterruptStopsAndKeepsOutput", "mov dl,'x'\nmov ah,2\nint 21h\nmov ah,0\nint 10h\nint 20h",
-     DosStop::UnsupportedInterrupt, 0, "x", "", "interrupt 10h"},
+    {"OtherInterruptStopsAndKeepsOutput",
+     "mov dl,'x'\nmov ah,2\nint 21h\nmov ah,0\nint 10h\nint 20h", DosStop::UnsupportedInterrupt, 0,
+     "x", "", "interrupt 10h"},
     {"BreakpointIsNoDosCall", "int3\nint 20h", DosStop::UnsupportedInterrupt, 0, "", "",
      "interrupt 03h"},
     {"DivideErrorStops", "xor ax,ax\ndiv al\nint 20h", DosStop::UnsupportedInterrupt, 0, "", "",
@@ -136,7 +137,9 @@ TEST_P(DosRuns, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Harness, DosRuns, ::testing::ValuesIn(RunCases),
-                         [](const ::testing::TestParamInfo<RunCase>& test) { return std::string(test.param.Name); });
+                         [](const ::testing::TestParamInfo<RunCase>& test) {
+                           return std::string(test.param.Name);
+                         });
 
 // The limit counts instructions exactly: a program of two instructions runs
 // with a limit of two and is stopped before its second with a limit of one.
@@ -197,16 +200,15 @@ TEST_F(NasmPrograms, DosrunReportsAProgramThatCannotEnd) {
   EXPECT_EQ(run.ExitStatus, 125);
   EXPECT_NE(run.Errors.find("interrupt 10h"), std::string::npos) << run.Errors;
 
-  const ChildResult endless =
-      RunChild(DOS_TEST_DOSRUN, {"--limit=50", ComFile("here: jmp here").string()}, Dir.Path(), 60s);
+  const ChildResult endless = RunChild(
+      DOS_TEST_DOSRUN, {"--limit=50", ComFile("here: jmp here").string()}, Dir.Path(), 60s);
   EXPECT_EQ(endless.ExitStatus, 125);
   EXPECT_NE(endless.Errors.find("more than 50 instructions"), std::string::npos) << endless.Errors;
 }
 
 TEST_F(NasmPrograms, DosrunRefusesBadCommandLines) {
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{}, {"a.com", "b.com"}, {"--limit=x", "a.com"},
-                                             {"missing.com"}}) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {}, {"a.com", "b.com"}, {"--limit=x", "a.com"}, {"missing.com"}}) {
     const ChildResult run = RunChild(DOS_TEST_DOSRUN, arguments, Dir.Path(), 60s);
     EXPECT_EQ(run.ExitStatus, 125) << run.Describe();
     EXPECT_FALSE(run.Errors.empty());
