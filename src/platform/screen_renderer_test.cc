@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -17,6 +15,7 @@
 
 #include "platform/signals.h"
 #include "support/fakes.h"
+#include "support/mini_terminal.h"
 
 namespace asm88 {
 namespace {
@@ -121,119 +120,6 @@ TEST(PlainRenderer, AnEmptyLastRowIsNotWrittenAndBytesPassAsStored) {
   EXPECT_EQ(plain.Out.Text(), "tab\there \xb3\x1a\n");
 }
 
-// Enough of a terminal to replay what the renderer sends: the cursor moves,
-// attributes, clearing, line wrap on and off, scrolling at the last row.
-class MiniTerminal {
- public:
-  MiniTerminal(int width, int height, bool onlcr)
-      : Width(width),
-        Height(height),
-        Onlcr(onlcr),
-        Glyphs(height, std::vector<std::string>(width, " ")),
-        Attrs(height, std::vector<Intensity>(width, Intensity::Normal)) {}
-
-  void Feed(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-      auto b = static_cast<unsigned char>(bytes[i]);
-      if (b == 0x1b) {
-        ASSERT_LT(i + 1, bytes.size());
-        ASSERT_EQ(bytes[i + 1], '[') << "escape not understood at " << i;
-        std::size_t end = i + 2;
-        while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) ||
-                                      bytes[end] == ';' || bytes[end] == '?')) {
-          ++end;
-        }
-        ASSERT_LT(end, bytes.size());
-        Control(bytes.substr(i + 2, end - i - 2), bytes[end]);
-        i = end + 1;
-      } else if (b == '\r') {
-        Column = 1;
-        PendingWrap = false;
-        ++i;
-      } else if (b == '\n') {
-        LineFeed();
-        if (Onlcr) Column = 1;
-        PendingWrap = false;
-        ++i;
-      } else if (b == '\a') {
-        ++Bells;
-        ++i;
-      } else {
-        ASSERT_GE(b, 0x20) << "raw control code " << int(b) << " sent to the terminal";
-        std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        Put(bytes.substr(i, length));
-        i += length;
-      }
-    }
-  }
-
-  int Width, Height;
-  bool Onlcr;
-  bool AutoWrap = true;
-  std::vector<std::vector<std::string>> Glyphs;
-  std::vector<std::vector<Intensity>> Attrs;
-  int Column = 1, Row = 1, Bells = 0;
-
- private:
-  void Control(const std::string& parameters, char final) {
-    int n = parameters.empty() || parameters[0] == '?' ? 1 : std::stoi(parameters);
-    switch (final) {
-      case 'A': Row = std::max(1, Row - n); break;
-      case 'B': Row = std::min(Height, Row + n); break;
-      case 'G': Column = std::min(Width, n); break;
-      case 'H': Row = Column = 1; break;
-      case 'J':
-        for (auto& row : Glyphs) std::fill(row.begin(), row.end(), " ");
-        break;
-      case 'h':
-      case 'l':
-        ASSERT_EQ(parameters, "?7");
-        AutoWrap = final == 'h';
-        break;
-      case 'm':
-        for (std::size_t at = 0; at <= parameters.size();) {
-          std::size_t semi = parameters.find(';', at);
-          std::string p =
-              parameters.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
-          int code = p.empty() ? 0 : std::stoi(p);
-          Attr = code == 1 ? Intensity::High : code == 2 ? Intensity::Low : Intensity::Normal;
-          if (semi == std::string::npos) break;
-          at = semi + 1;
-        }
-        break;
-      default: FAIL() << "control not understood: " << parameters << final;
-    }
-    PendingWrap = false;
-  }
-  void LineFeed() {
-    if (Row < Height) {
-      ++Row;
-      return;
-    }
-    Glyphs.erase(Glyphs.begin());
-    Glyphs.emplace_back(Width, " ");
-    Attrs.erase(Attrs.begin());
-    Attrs.emplace_back(Width, Intensity::Normal);
-  }
-  void Put(const std::string& glyph) {
-    if (PendingWrap && AutoWrap) {
-      Column = 1;
-      LineFeed();
-    }
-    PendingWrap = false;
-    Glyphs[Row - 1][Column - 1] = glyph;
-    Attrs[Row - 1][Column - 1] = Attr;
-    if (Column < Width) {
-      ++Column;
-    } else {
-      PendingWrap = true;
-    }
-  }
-  bool PendingWrap = false;
-  Intensity Attr = Intensity::Normal;
-};
-
 struct TerminalShape {
   int Width;
   bool Onlcr;
@@ -311,34 +197,15 @@ TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
   const int told = shape.TellsItsWidth ? shape.Width : 0;
   TerminalRenderer renderer(screen, out.Fd(), time, {told, false, shape.Onlcr}, shape.Background);
   screen.SetObserver(&renderer);
-  MiniTerminal terminal(shape.Width, rows, shape.Onlcr);
+  testing::MiniTerminal terminal(shape.Width, rows, shape.Onlcr);
   std::size_t fed = 0;
   int checks = 0;
   auto compare = [&] {
     ++checks;
     std::string text = out.Text();
-    terminal.Feed(text.substr(fed));
+    ASSERT_TRUE(terminal.Feed(std::string_view(text).substr(fed))) << terminal.Fault;
     fed = text.size();
-    for (int row = 1; row <= rows; ++row) {
-      // A terminal narrower than the screen shows what fits and keeps its rows.
-      for (int column = 1; column <= shape.Width; ++column) {
-        std::string expected = " ";
-        Intensity attr = Intensity::Normal;
-        if (column <= Console::Columns) {
-          expected.clear();
-          AppendGlyph(expected, screen.ReadScreenChar(column, row));
-          attr = screen.CellAt(column, row).Attr;
-        }
-        ASSERT_EQ(terminal.Glyphs[row - 1][column - 1], expected)
-            << "check " << checks << " at " << column << "," << row;
-        if (expected != " ") {
-          ASSERT_EQ(terminal.Attrs[row - 1][column - 1], attr)
-              << "check " << checks << " at " << column << "," << row;
-        }
-      }
-    }
-    EXPECT_EQ(terminal.Column, std::min(screen.CursorColumn(), shape.Width)) << "check " << checks;
-    EXPECT_EQ(terminal.Row, screen.CursorRow()) << "check " << checks;
+    EXPECT_EQ(terminal.Mismatch(screen), "") << "check " << checks;
   };
   DriveLikeAListing(screen, [&] {
     screen.Flush();
