@@ -50,7 +50,9 @@ struct OperandSets {
 
 bool CoversAll(const Form& form, const OperandSets& operands) {
   static_assert(MaxOperands == 2);
-  return operands.Sets[0].Has(form.Operands[0]) & operands.Sets[1].Has(form.Operands[1]);
+  // Both looked up, without a branch between them.
+  return static_cast<int>(operands.Sets[0].Has(form.Operands[0])) &
+         static_cast<int>(operands.Sets[1].Has(form.Operands[1]));
 }
 
 // A memory operand that neither a qualifier nor a register operand gives a
