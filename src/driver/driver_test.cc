@@ -14,21 +14,6 @@
 namespace asm88 {
 namespace {
 
-// Stands in for the encoder and ends the run from inside the pass, as a break
-// or a failed read would.
-template <typename Stop>
-class StoppingService : public LineAssemblyService {
- public:
-  explicit StoppingService(Stop stop) : Thrown(std::move(stop)) {}
-  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
-                                   std::uint16_t) override {
-    throw Thrown;
-  }
-
- private:
-  Stop Thrown;
-};
-
 // Whole runs in one process, inside a folder of their own so that path names
 // are short and as typed.
 class DriverRun : public ::testing::Test {
@@ -282,7 +267,7 @@ TEST_F(DriverRun, DumpThatCannotBeSavedAtALimitStopFailsTheRun) {
 }
 
 TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {
-  StoppingService<RunStop> breaking(RunStop{BreakStatus});
+  testing::StoppingService<RunStop> breaking(RunStop{BreakStatus});
   H.Service = &breaking;
   H.Dir.Write("TEST.ASM", " NOP\r\n NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), BreakStatus);
@@ -301,7 +286,7 @@ TEST_F(DriverRun, LimitStopKeepsWhatWasCapturedAndWritesNoObjectFile) {
 }
 
 TEST_F(DriverRun, FailedReadInFastModeIsReportedBelowTheProgressRow) {
-  StoppingService<FileError> failing(FileError("TEST.ASM", "read", EIO));
+  testing::StoppingService<FileError> failing(FileError("TEST.ASM", "read", EIO));
   H.Service = &failing;
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   EXPECT_EQ(H.RunWith({"-F", "TEST"}), EIO);

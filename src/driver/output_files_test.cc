@@ -199,20 +199,6 @@ TEST_F(OutputFiles, ObjectFileThatBecameTheSourceDuringTheRunIsRefusedAtTheEnd) 
   EXPECT_NE(H.Dump().find("OBJECT CODE FILE:  TEST.COM\r\n"), std::string::npos) << H.Dump();
 }
 
-// Stands in for the encoder and ends the run from inside the pass.
-template <typename Stop>
-class StoppingService : public LineAssemblyService {
- public:
-  explicit StoppingService(Stop stop) : Thrown(std::move(stop)) {}
-  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
-                                   std::uint16_t) override {
-    throw Thrown;
-  }
-
- private:
-  Stop Thrown;
-};
-
 enum class Ending { Limit, Break, ReadFailure };
 
 struct EarlyEndCase {
@@ -226,8 +212,8 @@ void PrintTo(const EarlyEndCase& c, std::ostream* out) { *out << c.Name; }
 class EarlierObject : public OutputFiles, public ::testing::WithParamInterface<EarlyEndCase> {
  protected:
   int RunEndingEarly(Ending end) {
-    StoppingService<RunStop> breaking(RunStop{BreakStatus});
-    StoppingService<FileError> failing(FileError("TEST.ASM", "read", EIO));
+    testing::StoppingService<RunStop> breaking(RunStop{BreakStatus});
+    testing::StoppingService<FileError> failing(FileError("TEST.ASM", "read", EIO));
     if (end == Ending::Break) H.Service = &breaking;
     if (end == Ending::ReadFailure) H.Service = &failing;
     H.Dir.Write("TEST.ASM", end == Ending::Limit ? " .ORG 5000\r\n NOP\r\n" : " NOP\r\n");

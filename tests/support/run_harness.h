@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assembly/line_assembly_service.h"
@@ -26,6 +27,21 @@ class RecordingService : public EncoderService {
     Statements.emplace_back(statement);
     return EncoderService::AssembleLine(statement, location, objectCode, index);
   }
+};
+
+// Stands in for the encoder and ends the run from inside the pass, as a break
+// or a failed read would.
+template <typename Stop>
+class StoppingService : public LineAssemblyService {
+ public:
+  explicit StoppingService(Stop stop) : Thrown(std::move(stop)) {}
+  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
+                                   std::uint16_t) override {
+    throw Thrown;
+  }
+
+ private:
+  Stop Thrown;
 };
 
 // Everything a whole run needs, in one process: a screen that can be read, a
