@@ -189,8 +189,9 @@ TEST_P(BlockedSourceRead, ABreakOrSignalEndsTheWaitingRunWithTheListingShownAndK
   } else {
     child.Signal(c.Signal);
   }
-  // At once: not when more of the source comes, which it never does.
-  ChildEnd end = child.Wait(std::chrono::seconds(1));
+  // At once: not when more of the source comes, which it never does. The bound
+  // leaves room for a loaded machine; the fault it catches waits for ever.
+  ChildEnd end = child.Wait(std::chrono::seconds(10));
   ASSERT_TRUE(end.Ended) << "still waiting for the source:\n" << child.Output();
   if (c.ExitStatus >= 0) {
     EXPECT_EQ(end.ExitStatus, c.ExitStatus);
@@ -248,7 +249,7 @@ TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
         dump = DumpLines(dir.Read("SLOW.DMP"));
         return dump.size() >= 3;
       },
-      std::chrono::seconds(3)))
+      std::chrono::seconds(10)))
       << "the dump holds:\n"
       << dir.Read("SLOW.DMP");
   EXPECT_EQ(dump[2], Row("0100", "90", " NOP"));

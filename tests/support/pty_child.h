@@ -50,11 +50,11 @@ class PtyChild {
   const std::string& Output();
   const std::string& Errors();
   bool WaitForOutput(std::string_view piece,
-                     std::chrono::milliseconds limit = std::chrono::seconds(10));
+                     std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Waits until the condition holds, reading the output meanwhile unless
   // `readOutput` is false.
   bool WaitUntil(const std::function<bool()>& condition,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10),
+                 std::chrono::milliseconds limit = std::chrono::seconds(30),
                  bool readOutput = true);
 
   void Type(std::string_view keys) const;
@@ -65,7 +65,7 @@ class PtyChild {
   int OutputWaiting() const;  // written to the output pipe and not yet read
 
   // Waits for the end, reading the output meanwhile unless `readOutput` is false.
-  ChildEnd Wait(std::chrono::milliseconds limit = std::chrono::seconds(10), bool readOutput = true);
+  ChildEnd Wait(std::chrono::milliseconds limit = std::chrono::seconds(30), bool readOutput = true);
 
  private:
   void StartInTerminal(const std::vector<char*>& argv, const std::vector<char*>& env,

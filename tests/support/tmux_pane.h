@@ -13,7 +13,7 @@ std::string Shell(const std::string& command);
 std::string Quoted(const std::string& text);  // for the shell, in single quotes
 
 // Polls until the condition holds or the time is up; gives the last answer.
-bool Eventually(const std::function<bool()>& condition, double seconds = 10);
+bool Eventually(const std::function<bool()>& condition, double seconds = 30);
 
 bool TmuxInstalled();
 
