@@ -4,8 +4,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 namespace asm88::testing {
@@ -38,9 +40,20 @@ bool Eventually(const std::function<bool()>& condition, double seconds) {
 
 bool TmuxInstalled() { return !Shell("command -v tmux").empty(); }
 
+namespace {
+
+// A server of its own for every pane: one that was just told to end may still
+// answer on its socket and take the next pane's session down with it.
+std::string NewSocket(const std::filesystem::path& dir) {
+  static std::atomic<int> panes{0};
+  return (dir / ("tmux-" + std::to_string(++panes) + ".socket")).string();
+}
+
+}  // namespace
+
 TmuxPane::TmuxPane(const std::filesystem::path& dir, const std::string& command, int width,
                    int height)
-    : Tmux("env -u TMUX tmux -S " + Quoted((dir / "tmux.socket").string()) + " -f /dev/null ") {
+    : Tmux("env -u TMUX tmux -S " + Quoted(NewSocket(dir)) + " -f /dev/null ") {
   Started = Shell(Tmux + "new-session -d -s run -x " + std::to_string(width) + " -y " +
                   std::to_string(height) + " -c " + Quoted(dir.string()) + " " +
                   Quoted(command + "; echo EXIT:$?; sleep 60"));
