@@ -31,13 +31,6 @@ class DriverRun : public ::testing::Test {
     return rows;
   }
 
-  // All rows side by side, so that a message wrapped at column 80 reads whole.
-  std::string ScreenText() const {
-    std::string text;
-    for (int row = 1; row <= H.Screen.Rows(); ++row) text += H.Screen.RowText(row);
-    return text;
-  }
-
   testing::Harness H;
   testing::CurrentFolder Folder;
 };
@@ -228,11 +221,11 @@ TEST_F(DriverRun, MissingSourceReportsTheFileAndKeepsTheHeaderInTheDump) {
 TEST_F(DriverRun, DumpThatCannotBeCreatedStopsBeforeTheHeader) {
   H.Dir.Write("TEST.ASM", "");
   EXPECT_EQ(H.RunWith({"-O", "missing/TEST"}), ENOENT);
-  EXPECT_NE(ScreenText().find("**** RUN-TIME ERROR 2: CANNOT CREATE missing/TEST.DMP - "
-                              "No such file or directory ****"),
+  EXPECT_NE(H.RowsSideBySide().find("**** RUN-TIME ERROR 2: CANNOT CREATE missing/TEST.DMP - "
+                                    "No such file or directory ****"),
             std::string::npos)
-      << ScreenText();
-  EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos);
+      << H.RowsSideBySide();
+  EXPECT_EQ(H.RowsSideBySide().find("ASSEMBLY OF"), std::string::npos);
 }
 
 // The dump is written in blocks, so a full disk shows when the file is closed at the end: the
@@ -242,10 +235,11 @@ TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterAWholeObjectFile) {
   std::filesystem::create_symlink("/dev/full", "TEST.DMP");
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), ENOSPC);
-  EXPECT_NE(ScreenText().find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.DMP - No space left on "
+  EXPECT_NE(
+      H.RowsSideBySide().find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.DMP - No space left on "
                               "device ****"),
-            std::string::npos)
-      << ScreenText();
+      std::string::npos)
+      << H.RowsSideBySide();
   EXPECT_EQ(H.Object(), (std::vector<std::uint8_t>{0x90}));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
   EXPECT_EQ(H.Run->DumpFile, nullptr);
@@ -258,7 +252,7 @@ TEST_F(DriverRun, DumpThatCannotBeSavedAtALimitStopFailsTheRun) {
   std::filesystem::create_symlink("/dev/full", "TEST.DMP");
   H.Dir.Write("TEST.ASM", " .ORG 5000\r\n NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), ENOSPC);
-  std::string screen = ScreenText();
+  std::string screen = H.RowsSideBySide();
   std::size_t limit = screen.find("##### OBJECT CODE POINTER IS TOO LARGE");
   std::size_t failure = screen.find("**** RUN-TIME ERROR 28: CANNOT WRITE TEST.DMP");
   ASSERT_NE(limit, std::string::npos) << screen;
@@ -279,8 +273,8 @@ TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {
 TEST_F(DriverRun, LimitStopKeepsWhatWasCapturedAndWritesNoObjectFile) {
   H.Dir.Write("TEST.ASM", " .ORG 5000\r\n NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), LimitStatus);
-  EXPECT_NE(ScreenText().find("##### OBJECT CODE POINTER IS TOO LARGE"), std::string::npos);
-  EXPECT_EQ(ScreenText().find("LABELS USED"), std::string::npos);
+  EXPECT_NE(H.RowsSideBySide().find("##### OBJECT CODE POINTER IS TOO LARGE"), std::string::npos);
+  EXPECT_EQ(H.RowsSideBySide().find("LABELS USED"), std::string::npos);
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
   EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
 }
@@ -323,7 +317,7 @@ TEST_F(DriverRun, BreakDuringTheReportKeepsTheFailuresStatusAndTheDump) {
   H.Screen.SetBreakCheck(&breaking);
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), EIO);
-  EXPECT_NE(ScreenText().find("^C"), std::string::npos) << ScreenText();
+  EXPECT_NE(H.RowsSideBySide().find("^C"), std::string::npos) << H.RowsSideBySide();
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
   EXPECT_EQ(H.Run->DumpFile, nullptr);
 }
@@ -344,7 +338,7 @@ class DriverEnd : public DriverRun, public ::testing::WithParamInterface<EndCase
 TEST_P(DriverEnd, StatusSaysHowTheRunEnded) {
   const EndCase& c = GetParam();
   H.Dir.Write("TEST.ASM", c.Source);
-  EXPECT_EQ(H.RunWith({"TEST"}), c.ExitStatus) << ScreenText();
+  EXPECT_EQ(H.RunWith({"TEST"}), c.ExitStatus) << H.RowsSideBySide();
   EXPECT_EQ(H.Dir.Exists("TEST.COM"), c.ObjectFile);
 }
 

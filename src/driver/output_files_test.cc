@@ -42,12 +42,6 @@ class OutputFiles : public ::testing::Test {
  protected:
   OutputFiles() : H(60), Folder(H.Dir.Path()) {}
 
-  std::string ScreenText() const {
-    std::string text;
-    for (int row = 1; row <= H.Screen.Rows(); ++row) text += H.Screen.RowText(row);
-    return text;
-  }
-
   testing::Harness H;
   testing::CurrentFolder Folder;
 };
@@ -86,9 +80,9 @@ TEST_P(OutputSameFile, RefusedBeforeAnythingIsCut) {
   std::vector<std::string> parameters = c.Options;
   parameters.push_back("TEST");
   EXPECT_EQ(H.RunWith(parameters), RefusedStatus);
-  EXPECT_NE(ScreenText().find(std::string("**** ") + c.Refusal + " ****"), std::string::npos)
-      << ScreenText();
-  EXPECT_EQ(ScreenText().find("ASSEMBLY OF"), std::string::npos) << ScreenText();
+  EXPECT_NE(H.RowsSideBySide().find(std::string("**** ") + c.Refusal + " ****"), std::string::npos)
+      << H.RowsSideBySide();
+  EXPECT_EQ(H.RowsSideBySide().find("ASSEMBLY OF"), std::string::npos) << H.RowsSideBySide();
   EXPECT_EQ(Snapshot(H.Dir.Path()), before);
 }
 
@@ -146,8 +140,9 @@ TEST_F(OutputFiles, OutputsThatAreOneDeviceAreNoClash) {
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   fs::create_symlink("/dev/null", "TEST.DMP");
   fs::create_symlink("/dev/null", "TEST.COM");
-  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0) << ScreenText();
-  EXPECT_NE(ScreenText().find("          ERRORS:  0"), std::string::npos) << ScreenText();
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), 0) << H.RowsSideBySide();
+  EXPECT_NE(H.RowsSideBySide().find("          ERRORS:  0"), std::string::npos)
+      << H.RowsSideBySide();
 }
 
 // An output that nobody reads (a FIFO without a reader) would hold the open for ever, deaf to
@@ -158,8 +153,8 @@ TEST_F(OutputFiles, AnOutputNobodyReadsFailsAtOnce) {
     H.Dir.Write("TEST.ASM", " NOP\r\n");
     ASSERT_EQ(::mkfifo(output, 0600), 0);
     EXPECT_EQ(H.RunWith({"-O", "TEST"}), ENXIO);
-    EXPECT_NE(ScreenText().find(std::string("CANNOT CREATE ") + output), std::string::npos)
-        << ScreenText();
+    EXPECT_NE(H.RowsSideBySide().find(std::string("CANNOT CREATE ") + output), std::string::npos)
+        << H.RowsSideBySide();
     EXPECT_EQ(H.Dir.Read("TEST.ASM"), " NOP\r\n");
     fs::remove(output);
   }
@@ -169,7 +164,7 @@ TEST_F(OutputFiles, AnOutputNobodyReadsFailsAtOnce) {
 TEST_F(OutputFiles, SourceThatIsALinkToTheDumpNotMadeYetIsRefused) {
   fs::create_symlink("TEST.DMP", "TEST.ASM");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), RefusedStatus);
-  EXPECT_NE(ScreenText().find(DumpIsSource), std::string::npos) << ScreenText();
+  EXPECT_NE(H.RowsSideBySide().find(DumpIsSource), std::string::npos) << H.RowsSideBySide();
   EXPECT_FALSE(fs::exists("TEST.DMP"));
   EXPECT_TRUE(fs::is_symlink("TEST.ASM"));
 }
@@ -191,10 +186,10 @@ TEST_F(OutputFiles, ObjectFileThatBecameTheSourceDuringTheRunIsRefusedAtTheEnd) 
   H.Service = &linking;
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), RefusedStatus);
-  EXPECT_NE(ScreenText().find(ObjectIsSource), std::string::npos) << ScreenText();
+  EXPECT_NE(H.RowsSideBySide().find(ObjectIsSource), std::string::npos) << H.RowsSideBySide();
   EXPECT_EQ(H.Dir.Read("TEST.ASM"), " NOP\r\n");
   EXPECT_EQ(H.Dir.Read("TEST.COM"), " NOP\r\n");
-  EXPECT_EQ(ScreenText().find("START OFFSET"), std::string::npos) << ScreenText();
+  EXPECT_EQ(H.RowsSideBySide().find("START OFFSET"), std::string::npos) << H.RowsSideBySide();
   // What was listed up to the refusal is in the dump.
   EXPECT_NE(H.Dump().find("OBJECT CODE FILE:  TEST.COM\r\n"), std::string::npos) << H.Dump();
 }
@@ -227,9 +222,9 @@ TEST_P(EarlierObject, RegularFileIsRemovedWhenTheRunEndsWithoutItsOwn) {
   H.Dir.Write("TEST.COM", "old");
   EXPECT_EQ(RunEndingEarly(GetParam().End), GetParam().ExitStatus);
   EXPECT_FALSE(fs::exists(fs::symlink_status("TEST.COM")));
-  EXPECT_NE(ScreenText().find("**** TEST.COM OF AN EARLIER RUN HAS BEEN REMOVED ****"),
+  EXPECT_NE(H.RowsSideBySide().find("**** TEST.COM OF AN EARLIER RUN HAS BEEN REMOVED ****"),
             std::string::npos)
-      << ScreenText();
+      << H.RowsSideBySide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EarlierObject,
@@ -267,11 +262,11 @@ TEST_F(EarlierObject, WhatIsNoPlainFileOfOurOwnIsLeftAndAFileIsSaidToBeOld) {
     EXPECT_EQ(RunEndingEarly(Ending::Limit), LimitStatus);
     before["TEST.ASM"] = H.Dir.Read("TEST.ASM");
     EXPECT_EQ(Snapshot(H.Dir.Path()), before);
-    EXPECT_EQ(ScreenText().find("OF AN EARLIER RUN HAS BEEN REMOVED"), std::string::npos);
+    EXPECT_EQ(H.RowsSideBySide().find("OF AN EARLIER RUN HAS BEEN REMOVED"), std::string::npos);
     if (kind.Said != nullptr) {
-      EXPECT_NE(ScreenText().find(kind.Said), std::string::npos) << ScreenText();
+      EXPECT_NE(H.RowsSideBySide().find(kind.Said), std::string::npos) << H.RowsSideBySide();
     } else {
-      EXPECT_EQ(ScreenText().find("EARLIER RUN"), std::string::npos) << ScreenText();
+      EXPECT_EQ(H.RowsSideBySide().find("EARLIER RUN"), std::string::npos) << H.RowsSideBySide();
     }
     fs::remove_all("TEST.COM");
   }
@@ -282,7 +277,7 @@ TEST_F(EarlierObject, KeptWhenTheSourceWasNeverOpened) {
   H.Dir.Write("TEST.COM", "old");
   EXPECT_EQ(H.RunWith({"TEST"}), ENOENT);
   EXPECT_EQ(H.Dir.Read("TEST.COM"), "old");
-  EXPECT_EQ(ScreenText().find("EARLIER RUN"), std::string::npos) << ScreenText();
+  EXPECT_EQ(H.RowsSideBySide().find("EARLIER RUN"), std::string::npos) << H.RowsSideBySide();
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
+
+#include "platform/signals.h"
 
 namespace asm88 {
 
@@ -12,17 +13,7 @@ void DiagnosticsOutput::Line(std::string_view text) {
   if (Descriptor < 0) return;
   std::string line(text);
   line += '\n';
-  std::size_t done = 0;
-  while (done < line.size()) {
-    ssize_t count = ::write(Descriptor, line.data() + done, line.size() - done);
-    if (count > 0) {
-      done += static_cast<std::size_t>(count);
-    } else if (count < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;
-    }
-  }
+  WriteQuietly(Descriptor, line.data(), line.size());
 }
 
 bool DiagnosticsWanted(int screenFd, int errorFd) {

@@ -61,6 +61,26 @@ void AppendUtf8(std::string& out, char16_t code) {
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
+// Scroll Lock on a Linux console stops the output itself; while one of these
+// lives, output is let through, and the stop is put back after, so that a key
+// shows one more line.
+class ScrollLockLetThrough {
+ public:
+  ScrollLockLetThrough(int fd, bool linuxConsole)
+      : Descriptor(fd), Stopped(linuxConsole && ScrollLockLit(fd)) {
+    if (Stopped) ::tcflow(Descriptor, TCOON);
+  }
+  ~ScrollLockLetThrough() {
+    if (Stopped) ::tcflow(Descriptor, TCOOFF);
+  }
+  ScrollLockLetThrough(const ScrollLockLetThrough&) = delete;
+  ScrollLockLetThrough& operator=(const ScrollLockLetThrough&) = delete;
+
+ private:
+  int Descriptor;
+  bool Stopped;
+};
+
 }  // namespace
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -94,13 +114,8 @@ void AppendGlyph(std::string& out, std::uint8_t c) {
 }
 
 int WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole) {
-  // Scroll Lock on a Linux console stops the output itself; each write is let
-  // through and the stop put back, so that a key shows one more line.
-  bool stopped = linuxConsole && ScrollLockLit(fd);
-  if (stopped) ::tcflow(fd, TCOON);
-  int failure = WriteAll(fd, bytes);
-  if (stopped) ::tcflow(fd, TCOOFF);
-  return failure;
+  ScrollLockLetThrough letThrough(fd, linuxConsole);
+  return WriteAll(fd, bytes);
 }
 
 BackgroundWriter::BackgroundWriter(int fd, bool linuxConsole)
@@ -193,10 +208,8 @@ void OutputBuffer::WriteOut() {
     return;
   }
   if (Failed == 0) {
-    bool stopped = LinuxConsole && ScrollLockLit(Descriptor);
-    if (stopped) ::tcflow(Descriptor, TCOON);
+    ScrollLockLetThrough letThrough(Descriptor, LinuxConsole);
     Send();
-    if (stopped) ::tcflow(Descriptor, TCOOFF);
   }
   if (Failed != 0) Text.clear();
 }

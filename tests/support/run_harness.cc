@@ -57,4 +57,10 @@ std::string Harness::ScreenText() const {
   return text;
 }
 
+std::string Harness::RowsSideBySide() const {
+  std::string text;
+  for (int row = 1; row <= Screen.Rows(); ++row) text += Screen.RowText(row);
+  return text;
+}
+
 }  // namespace asm88::testing

@@ -78,6 +78,8 @@ struct Harness {
   // The screen rows, trailing blanks dropped, from the first to the last non-empty row.
   std::vector<std::string> ScreenLines() const;
   std::string ScreenText() const;  // the same joined with "\n"
+  // All rows side by side, untrimmed, so that a message wrapped at column 80 reads whole.
+  std::string RowsSideBySide() const;
 };
 
 }  // namespace asm88::testing
