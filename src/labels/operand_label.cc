@@ -40,7 +40,7 @@ void RecordForwardReference(RunState& run, std::int16_t labelIndex) {
     return;
   }
   MarkForwardReference(run);
-  std::int16_t n = AllocatePending(run, None, run.ObjectCodePointer, 0, run.SourceTextStart);
+  std::int16_t n = AllocatePending(run, run.ObjectCodePointer, 0, run.SourceTextStart);
   ++pass.LinePendingCount;
   pass.LinePendingRefs[pass.LinePendingCount] = n;
   run.PendingTable[n].LineLabel = pass.LabelIndex;

@@ -8,8 +8,8 @@
 
 namespace asm88 {
 
-std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t location,
-                             std::uint16_t endLocation, std::uint16_t textPosition) {
+std::int16_t AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
+                             std::uint16_t textPosition) {
   std::int16_t i = None;
   for (std::size_t word = 0; word < run.PendingFree.Used.size(); ++word) {
     std::uint64_t used = run.PendingFree.Used[word];
@@ -26,7 +26,7 @@ std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t loc
   }
   PendingEntry& entry = run.PendingTable[i];
   entry.InUse = true;
-  entry.Next = next;
+  entry.Next = None;  // chained at the end of its label's chain
   entry.Location = location;
   entry.EndLocation = endLocation;
   entry.TextPosition = textPosition;

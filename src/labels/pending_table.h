@@ -46,8 +46,8 @@ struct PendingFreeSet {
 
 // Takes the first free entry, lowest index first (the end report lists the entries in index
 // order); a full table ends the run at its limit.
-std::int16_t AllocatePending(RunState& run, std::int16_t next, std::uint16_t location,
-                             std::uint16_t endLocation, std::uint16_t textPosition);
+std::int16_t AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
+                             std::uint16_t textPosition);
 // Gives entry n back; its statement has one entry fewer waiting.
 void FreePending(RunState& run, std::int16_t n);
 // How many entries the statement whose kept text starts at `textPosition` has waiting.

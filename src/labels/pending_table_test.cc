@@ -25,7 +25,7 @@ class PendingTable : public ::testing::Test {
 
   // A reference of the current line to label `label`, as the scanner records it.
   std::int16_t Refer(std::int16_t label, std::uint16_t location) {
-    std::int16_t n = AllocatePending(Run, None, location, 0, Run.SourceTextStart);
+    std::int16_t n = AllocatePending(Run, location, 0, Run.SourceTextStart);
     ChainPending(Run, label, n);
     Run.Pass.LinePendingRefs[++Run.Pass.LinePendingCount] = n;
     return n;
@@ -63,10 +63,10 @@ TEST_F(PendingTable, AReferenceTakesTheLowestFreeEntryAndItsLine) {
 // Entries given back anywhere in a table that has been full: each new reference takes the
 // lowest of them, also across the words of the free set.
 TEST_F(PendingTable, AfterManyResolvedTheLowestFreeEntryIsStillTakenFirst) {
-  for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(Run, None, 0, 0, 1), n);
+  for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(Run, 0, 0, 1), n);
   for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(Run, static_cast<std::int16_t>(n));
-  for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(Run, None, 0, 0, 1), n);
-  EXPECT_THROW(AllocatePending(Run, None, 0x0100, 0, 1), RunStop);
+  for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(Run, 0, 0, 1), n);
+  EXPECT_THROW(AllocatePending(Run, 0x0100, 0, 1), RunStop);
 }
 
 TEST_F(PendingTable, AStatementCountsItsEntriesWaiting) {
@@ -121,8 +121,8 @@ TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
 }
 
 TEST_F(PendingTable, AFullTableEndsTheRunAtItsLimit) {
-  for (int n = 1; n <= PendingTableSize; ++n) AllocatePending(Run, None, 0x0100, 0, 1);
-  EXPECT_THROW(AllocatePending(Run, None, 0x0100, 0, 1), RunStop);
+  for (int n = 1; n <= PendingTableSize; ++n) AllocatePending(Run, 0x0100, 0, 1);
+  EXPECT_THROW(AllocatePending(Run, 0x0100, 0, 1), RunStop);
   EXPECT_NE(H.ScreenText().find("##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS 1000 #####"),
             std::string::npos)
       << H.ScreenText();
