@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/fifo_source.h"
 #include "support/run_harness.h"
 #include "support/tmux_pane.h"
 
@@ -22,6 +23,7 @@ namespace asm88 {
 namespace {
 
 using asm88::testing::Eventually;
+using asm88::testing::FifoSource;
 using asm88::testing::Harness;
 using asm88::testing::HasMode;
 using asm88::testing::ScratchDir;
@@ -131,31 +133,6 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseCtrlQGo
   }
 }
 
-// The source comes through a pipe that the test writes as it likes.
-class SlowSource {
- public:
-  SlowSource(const ScratchDir& dir, const std::string& name) : Path(dir.File(name + ".ASM")) {
-    Made = ::mkfifo(Path.c_str(), 0600) == 0;
-  }
-  ~SlowSource() { Close(); }
-  bool Made;
-  // Waits until the program has the pipe open for reading.
-  bool Open() {
-    return Eventually([&] { return (Fd = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; });
-  }
-  bool Send(const std::string& text) {
-    return ::write(Fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  }
-  void Close() {
-    if (Fd >= 0) ::close(Fd);
-    Fd = -1;
-  }
-
- private:
-  std::string Path;
-  int Fd = -1;
-};
-
 class RealTerminalRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -166,10 +143,10 @@ class RealTerminalRun : public ::testing::Test {
 };
 
 TEST_F(RealTerminalRun, AListingSentElsewhereLeavesTheTerminalToItsOtherReaders) {
-  SlowSource source(Dir, "PIPED");
-  ASSERT_TRUE(source.Made);
+  FifoSource source(Dir, "PIPED.ASM");
+  ASSERT_TRUE(source.Made());
   TmuxPane pane(Dir.Path(), std::string(ASM88_BINARY) + " PIPED > listing.txt");
-  ASSERT_TRUE(source.Open()) << pane.Text();
+  ASSERT_TRUE(Eventually([&] { return source.TryOpen(); })) << pane.Text();
   // The program is running, its listing going to a file: the terminal keeps
   // its modes, and what is typed stays there for the next program.
   std::string modes = pane.Modes();
@@ -186,10 +163,10 @@ TEST_F(RealTerminalRun, AListingSentElsewhereLeavesTheTerminalToItsOtherReaders)
 }
 
 TEST_F(RealTerminalRun, LinesFromASlowSourceShowAsTheyCome) {
-  SlowSource source(Dir, "SLOW");
-  ASSERT_TRUE(source.Made);
+  FifoSource source(Dir, "SLOW.ASM");
+  ASSERT_TRUE(source.Made());
   TmuxPane pane(Dir.Path(), std::string(ASM88_BINARY) + " SLOW");
-  ASSERT_TRUE(source.Open()) << pane.Text();
+  ASSERT_TRUE(Eventually([&] { return source.TryOpen(); })) << pane.Text();
   // Far less than a write's worth: what waits shows at the first line end
   // after a moment has passed, here at the start of each next line.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));

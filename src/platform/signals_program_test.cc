@@ -3,9 +3,7 @@
 // with its listing in a pipe, its source often a FIFO that the test writes as
 // it goes.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/fifo_source.h"
 #include "support/listing.h"
 #include "support/pty_child.h"
 #include "support/run_harness.h"
@@ -27,36 +26,10 @@ namespace {
 using testing::ChildEnd;
 using testing::ChildSetup;
 using testing::DumpLines;
+using testing::FifoSource;
 using testing::PtyChild;
 using testing::Row;
 using testing::ScratchDir;
-
-// A source that arrives as the test writes it.
-class FifoSource {
- public:
-  FifoSource(const ScratchDir& dir, const std::string& name) : Path(dir.File(name)) {
-    EXPECT_EQ(::mkfifo(Path.c_str(), 0600), 0);
-  }
-  ~FifoSource() { Close(); }
-  // Once the program has the FIFO open for reading.
-  bool Open(PtyChild& child) {
-    return child.WaitUntil([&] {
-      Fd = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-      return Fd >= 0;
-    });
-  }
-  void Send(const std::string& text) const {
-    ASSERT_EQ(::write(Fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  }
-  void Close() {
-    if (Fd >= 0) ::close(Fd);
-    Fd = -1;
-  }
-
- private:
-  std::string Path;
-  int Fd = -1;
-};
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -175,10 +148,11 @@ TEST_P(BlockedSourceRead, ABreakOrSignalEndsTheWaitingRunWithTheListingShownAndK
   setup.Terminal = c.Terminal;
   PtyChild child({ASM88_BINARY, "-O", "SLOW"}, dir.Path(), setup);
   ASSERT_TRUE(child.Started());
-  ASSERT_TRUE(source.Open(child)) << child.Output();
+  ASSERT_TRUE(source.Made());
+  ASSERT_TRUE(child.WaitUntil([&] { return source.TryOpen(); })) << child.Output();
   // Before any source: banner and header.
   ASSERT_TRUE(child.WaitForOutput("ASSEMBLY OF  \"SLOW.ASM\"")) << child.Output();
-  source.Send(" NOP\r\n NOP\r\n");
+  ASSERT_TRUE(source.Send(" NOP\r\n NOP\r\n"));
   ASSERT_TRUE(child.WaitUntil([&] {
     return c.Terminal ? InOrder(child.Output(), {"0100:90", " NOP", "0101:90", " NOP"})
                       : InOrder(child.Output(), {Row("0100", "90", " NOP") + "\n"});
@@ -241,8 +215,9 @@ TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
   setup.Terminal = false;
   PtyChild child({ASM88_BINARY, "-O", "SLOW"}, dir.Path(), setup);
   ASSERT_TRUE(child.Started());
-  ASSERT_TRUE(source.Open(child)) << child.Output();
-  source.Send(" NOP\r\n INC AX\r\n");
+  ASSERT_TRUE(source.Made());
+  ASSERT_TRUE(child.WaitUntil([&] { return source.TryOpen(); })) << child.Output();
+  ASSERT_TRUE(source.Send(" NOP\r\n INC AX\r\n"));
   std::vector<std::string> dump;
   ASSERT_TRUE(child.WaitUntil(
       [&] {
@@ -254,7 +229,7 @@ TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
       << dir.Read("SLOW.DMP");
   EXPECT_EQ(dump[2], Row("0100", "90", " NOP"));
 
-  source.Send(" NOP\r\n");
+  ASSERT_TRUE(source.Send(" NOP\r\n"));
   source.Close();
   ChildEnd end = child.Wait();
   ASSERT_TRUE(end.Ended);
@@ -397,8 +372,9 @@ class WaitingAtTheTerminal : public ::testing::Test {
     Child = std::make_unique<PtyChild>(std::vector<std::string>{ASM88_BINARY, "SLOW"}, Dir.Path(),
                                        setup);
     ASSERT_TRUE(Child->Started());
-    ASSERT_TRUE(Source.Open(*Child)) << Child->Output();
-    Source.Send(" JMP %LATER\r\n INC [BX]\r\n");
+    ASSERT_TRUE(Source.Made());
+    ASSERT_TRUE(Child->WaitUntil([&] { return Source.TryOpen(); })) << Child->Output();
+    ASSERT_TRUE(Source.Send(" JMP %LATER\r\n INC [BX]\r\n"));
     ASSERT_TRUE(Child->WaitUntil([&] {
       return InOrder(Child->Output(), {"0100", "JMP %LATER", "WORD ASSUMED  (LINE 2)"});
     })) << Child->Output();
@@ -433,7 +409,7 @@ TEST_P(StoppedAndContinued, GivesTheTerminalBackAndThenTakesItAgainAndGoesOn) {
   })) << Child->Output().substr(stoppedAt);
   EXPECT_EQ(StateAfter(Child->Output()).WrapOn, columns >= 80);
 
-  Source.Send("LATER    NOP\r\n");
+  ASSERT_TRUE(Source.Send("LATER    NOP\r\n"));
   Source.Close();
   ChildEnd end = Child->Wait();
   ASSERT_TRUE(end.Ended);
