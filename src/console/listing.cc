@@ -28,6 +28,17 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
+void ShowSourceChar(Console& screen, std::uint8_t c, int firstColumn) {
+  if (c != '\t') {
+    if (screen.CursorColumn() < SourceTextEndColumn) screen.WriteChar(c);
+    return;
+  }
+  do {
+    if (screen.CursorColumn() >= SourceTextEndColumn) return;
+    screen.WriteChar(' ');
+  } while ((screen.CursorColumn() - firstColumn) % TabWidth != 0);
+}
+
 void CaptureScreenLine(RunState& run) {
   if (!run.OutputMode || !run.DumpFile) return;
   const Console& screen = run.Io.Screen;

@@ -126,10 +126,8 @@ void ShowReport(RunState& run, const Message& message, std::string_view text,
   if (framed) screen.Write("**** ");
   screen.Write(text.substr(0, text.size() - normalEnd.size()));
   screen.NormalIntensity();
-  for (char c : normalEnd) {
-    if (screen.CursorColumn() >= 79) break;
-    screen.WriteChar(static_cast<std::uint8_t>(c));
-  }
+  int firstColumn = screen.CursorColumn();
+  for (char c : normalEnd) ShowSourceChar(screen, static_cast<std::uint8_t>(c), firstColumn);
   screen.HighIntensity();
   if (framed) screen.Write(" ****");
   screen.EndLine();
@@ -241,8 +239,8 @@ void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_
 // A 1Ah is kept only where it ends a reference name; it was never shown as part of the line.
 void ShowKeptStatement(RunState& run, int column) {
   Console& screen = run.Io.Screen;
-  auto show = [&screen](char c) {
-    if (c != 0x1A && screen.CursorColumn() < 79) screen.WriteChar(static_cast<std::uint8_t>(c));
+  auto show = [&screen, column](char c) {
+    if (c != 0x1A) ShowSourceChar(screen, static_cast<std::uint8_t>(c), column);
   };
   screen.MoveCursor(column, screen.CursorRow());
   for (int k = run.SourceTextStart; k < run.SourceTextNext; ++k) show(run.SourceText[k]);

@@ -183,6 +183,7 @@ TEST_F(DriverLabelsReport, ErrorCountStopsAtItsLargestValueRatherThanWrapping) {
   EXPECT_EQ(Run().ErrorCount, 65535);
 }
 
+// A tab (kept only inside quotes) is shown as blanks to its next stop, as in the listing.
 TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) {
   std::string statement = "DB " + std::string(90, 'Z') + ",%FAR";
   AddReferences({{1, 65535, 0xFFFF, statement}, {2, 3, 0x0100, "MOV\tAX,\x08%X\x0A"}});
@@ -192,11 +193,11 @@ TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) 
   std::string first = prefix + statement.substr(0, 78 - prefix.size());
   ASSERT_EQ(first.size(), 78u);
   EXPECT_EQ(Row(5), first);
-  EXPECT_EQ(Row(6), "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV\tAX, %X");
+  EXPECT_EQ(Row(6), "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV     AX, %X");
   EXPECT_EQ(Row(7), "");
   EXPECT_EQ(H.Screen.CursorRow(), 7);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n" + first + "\r\n" +
-                              "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV\tAX, %X\r\n");
+                              "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV     AX, %X\r\n");
 }
 
 TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {

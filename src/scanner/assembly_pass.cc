@@ -27,7 +27,6 @@ void ResetLineState(RunState& run) {
   pass.StatementLength = 0;
   run.SourceTextNext = run.SourceTextStart;
   pass.ByteSelector = Selector::Plain;
-  pass.ColumnCount = 0;
   pass.DefinesPendingLabel = false;
   pass.StatementTooLong = false;
   pass.TooManyReferences = false;
@@ -67,8 +66,6 @@ void RunAssemblyPass(RunState& run) {
   AssemblyPass& pass = run.Pass;
   Console& screen = run.Io.Screen;
   OpenSourceFile(run);
-  pass.HasHeldByte = false;
-  pass.LastByteWasCR = false;
   run.LineNumber = 0;
   while (!SourceAtEnd(run)) {
     CheckLimits(run);
@@ -84,10 +81,10 @@ void RunAssemblyPass(RunState& run) {
         pass.LastByteWasCR = false;
         pass.CurrentChar = CR;
       }
-      if (!run.FastMode && pass.CurrentChar >= 0x20 && screen.CursorColumn() < 79) {
-        screen.WriteChar(pass.CurrentChar);
+      // No control character is shown but the tab, which the editor showed as blanks.
+      if (!run.FastMode && (pass.CurrentChar >= 0x20 || pass.CurrentChar == '\t')) {
+        ShowSourceChar(screen, pass.CurrentChar, ListingSourceColumn);
       }
-      if (pass.ColumnCount < INT16_MAX) ++pass.ColumnCount;
       ScannerStep(run);
     } while (pass.State != ScannerState::EndOfLine && pass.State != ScannerState::FormatError &&
              !pass.EndOfSource);

@@ -31,14 +31,15 @@ struct AssemblyPass {
   std::array<std::int16_t, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
   std::uint16_t StatementLength = 0;
   StatementBuffer StatementText{};
-  std::int16_t ColumnCount = 0;
   Selector ByteSelector = Selector::Plain;
   bool EndOfSource = false;
 
   // The last byte read was a real CR, so a LF right after it belongs to the same line end.
   bool LastByteWasCR = false;
-  bool HasHeldByte = false;
-  std::uint8_t HeldByte = 0;
+  // Bytes read ahead and given back, the next one last: a byte-order mark begun but not
+  // finished, or the byte after a CR that was no LF.
+  std::array<std::uint8_t, 3> HeldBytes{};
+  std::uint8_t HeldCount = 0;
 
   // Faults of the line that make its statement void, reported at its end.
   bool StatementTooLong = false;

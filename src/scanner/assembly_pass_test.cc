@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ using testing::ListingOf;
 using testing::Row;
 using Lines = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;
+using Statements = std::vector<std::string>;
 
 TEST(ListingMode, ShowsLocationBytesAndSourceOfEveryLine) {
   Harness h;
@@ -160,6 +162,139 @@ TEST(LineEnds, ALastLineWithoutEndAndOddBytesAreStillRead) {
   Harness last;
   last.Assemble(" NOP\r\n INC AX");
   EXPECT_EQ(last.Object(), (Bytes{0x90, 0x40}));
+}
+
+// Sources from everyday editors: tabs where blanks separate the fields, shown as the editor
+// shows them (stops every eight columns from the first source column), and a byte-order mark.
+struct EditorSourceCase {
+  const char* What;
+  std::string Source;
+  std::vector<std::string> Options;
+  Lines Rows;  // the listing in the dump; in fast mode the screen rows the pass leaves
+  Bytes Object;
+  int Errors;
+  Statements Handed;          // every statement the encoder got, the re-assembled ones included
+  std::string Reported = "";  // a row of the reports at the end
+};
+
+const EditorSourceCase EditorSourceCases[] = {
+    {"a tab after the label",
+     "START\tMOV AX,1\r\n",
+     {"-O"},
+     {Row("0100", "B80100", "START   MOV AX,1")},
+     {0xB8, 0x01, 0x00},
+     0,
+     {"MOV AX,1"}},
+    {"tabs before the statement, between mnemonic and operands and before a comment",
+     "\tMOV\tBX,2\t; c\r\n",
+     {"-O"},
+     {Row("0100", "BB0200", "        MOV     BX,2    ; c")},
+     {0xBB, 0x02, 0x00},
+     0,
+     {"MOV BX,2"}},
+    {"a quoted tab is the byte 09",
+     " MOV AL,'\t'\r\n",
+     {"-O"},
+     {Row("0100", "B009", " MOV AL,'       '")},
+     {0xB0, 0x09},
+     0,
+     {"MOV AL,'\t'"}},
+    {"a tab's blanks end at column 78 like any echo",
+     ";" + std::string(50, 'c') + "\tXYZ\r\n",
+     {"-O"},
+     {Row("0100", "", ";" + std::string(50, 'c') + "     XY")},
+     {},
+     0,
+     {}},
+    {"a statement waiting for a label is rebuilt with blanks for its tabs",
+     "\tMOV\tBX,%L\t;c\r\nL\tNOP\r\n",
+     {"-O"},
+     {Row("0100", "BB8080", "        MOV     BX,%L   ;c", '*'), Row("0103", "90", "L       NOP")},
+     {0xBB, 0x03, 0x01, 0x90},
+     0,
+     {"MOV BX,8080", "MOV BX,0103", "NOP"}},
+    {"an unresolved reference is reported as the statement reads with blanks",
+     "\tMOV\tAX,%NONE\r\n",
+     {"-O"},
+     {Row("0100", "B88080", "        MOV     AX,%NONE", '*')},
+     {0xB8, 0x80, 0x80},
+     1,
+     {"MOV AX,8080"},
+     "UNKNOWN LABEL USED IN LINE 1 AT 0100:  MOV AX,%NONE"},
+    {"the echo goes on in its column below a duplicate label ended by a tab",
+     "A NOP\r\nA\tNOP ;x\r\n",
+     {"-O"},
+     {Row("0100", "90", "A NOP"), Row("0101", "", "A"), "**** DUPLICATE LABEL: A        ****",
+      "     90                     NOP ;x"},
+     {0x90, 0x90},
+     1,
+     {"NOP", "NOP"}},
+    {"the rest of a malformed line shows its tabs as blanks",
+     "X: NOP\t;c\r\n",
+     {"-O"},
+     {Row("0100", "", "X: NOP  ;c"), "**** LINE FORMAT ERROR ****", ""},
+     {},
+     1,
+     {}},
+    {"fast mode counts the stops from the column where the statement is shown",
+     " BAD\t'\t'\r\nX: NOP\t;c\r\n",
+     {"-F"},
+     {"0100:  BAD '   '", "**** UNKNOWN INSTRUCTION  (LINE 1) ****", "0100:   NOP    ;c",
+      "**** LINE FORMAT ERROR  (LINE 2) ****"},
+     {},
+     2,
+     {"BAD '\t'"}},
+    {"a byte-order mark at the start is passed over",
+     "\xEF\xBB\xBFSTART NOP\r\n",
+     {"-O"},
+     {Row("0100", "90", "START NOP")},
+     {0x90},
+     0,
+     {"NOP"}},
+    {"a byte-order mark alone is an empty source", "\xEF\xBB\xBF", {"-O"}, {}, {}, 0, {}},
+    {"a byte-order mark begun but not finished is the line's first bytes",
+     "\xEF\xBB\r\n NOP\r\n",
+     {"-O"},
+     {Row("0100", "", "\xEF\xBB"), "**** LINE FORMAT ERROR ****", "", Row("0100", "90", " NOP")},
+     {0x90},
+     1,
+     {"NOP"}},
+    {"a byte-order mark in a later line is no mark",
+     " NOP\r\n\xEF\xBB\xBF NOP\r\n",
+     {"-O"},
+     {Row("0100", "90", " NOP"), Row("0101", "", "\xEF\xBB\xBF NOP"), "**** LINE FORMAT ERROR ****",
+      ""},
+     {0x90},
+     1,
+     {"NOP"}},
+};
+
+TEST(EditorSources, TabsAndAByteOrderMarkReadAndShowAsTheEditorMeantThem) {
+  for (const EditorSourceCase& c : EditorSourceCases) {
+    testing::RecordingService service;
+    Harness h;
+    h.Service = &service;
+    h.Assemble(c.Source, c.Options);
+    Lines rows;
+    if (c.Options[0] == "-F") {
+      Lines screen = h.ScreenLines();
+      // After the banner, the header and its empty row, up to the row that closes the pass.
+      for (std::size_t i = 6; i < screen.size() && !screen[i].empty(); ++i) {
+        rows.push_back(screen[i]);
+      }
+    } else {
+      rows = ListingOf(h.Dump());
+    }
+    EXPECT_EQ(rows, c.Rows) << c.What;
+    EXPECT_EQ(h.Object(), c.Object) << c.What;
+    EXPECT_EQ(h.Run->ErrorCount, c.Errors) << c.What;
+    EXPECT_EQ(h.ExitStatus, c.Errors > 0 ? ErrorsCountedStatus : 0) << c.What;
+    EXPECT_EQ(service.Statements, c.Handed) << c.What;
+    if (!c.Reported.empty()) {
+      Lines dump = testing::DumpLines(h.Dump());
+      EXPECT_NE(std::find(dump.begin(), dump.end(), c.Reported), dump.end()) << c.What;
+    }
+  }
 }
 
 TEST(Limits, ObjectCodePointerAt5000hStopsTheRunWithoutObjectFile) {

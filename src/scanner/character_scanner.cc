@@ -86,6 +86,9 @@ void ScannerStep(RunState& run) {
   AssemblyPass& pass = run.Pass;
   std::uint8_t c = pass.CurrentChar;
   pass.CharClass = ClassInState(pass.State, pass.InQuotes, c);
+  // A tab that separates words is read as the blank it stands for, in the statement and in its
+  // kept text alike; a quoted one stays a tab.
+  if (pass.CharClass == CharacterClass::Blank) pass.CurrentChar = ' ';
   pass.State = NextState(pass.State, pass.CharClass);
   if (pass.State != pass.PrevState) {
     DispatchAction(run, pass.PrevState, CallKind::Leaving);

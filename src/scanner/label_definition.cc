@@ -1,7 +1,5 @@
 #include "scanner/label_definition.h"
 
-#include <algorithm>
-
 #include "console/messages.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
@@ -15,14 +13,16 @@ void ReportDuplicateLabel(RunState& run) {
   Console& screen = run.Io.Screen;
   AssemblyPass& pass = run.Pass;
   std::string_view name(pass.LabelName.data(), pass.LabelName.size());
+  // The echo has reached the byte that ended the label field (a tab among them, shown as
+  // blanks); below the message it goes on in the same column.
+  int echoColumn = screen.CursorColumn();
   if (run.FastMode) {
     screen.MoveCursor(8, screen.CursorRow());
     screen.Write(name);
   }
   ShowMessage(run, MessageId::DuplicateLabel, run.LineNumber, {name});
   screen.LowIntensity();
-  // The echo of the line goes on where its next character belongs.
-  screen.MoveCursor(std::min(pass.ColumnCount + 21, 79), screen.CursorRow());
+  screen.MoveCursor(echoColumn, screen.CursorRow());
 }
 
 // The line's label takes the location of its statement. Statements waiting for

@@ -1,5 +1,6 @@
 #include "scanner/line_format_error.h"
 
+#include "console/listing.h"
 #include "console/messages.h"
 #include "driver/run_state.h"
 #include "scanner/source_reader.h"
@@ -9,10 +10,12 @@ namespace asm88 {
 void ReportLineFormatError(RunState& run) {
   Console& screen = run.Io.Screen;
   AssemblyPass& pass = run.Pass;
-  if (run.FastMode) ShowKeptStatement(run, 8);
+  // Fast mode shows the statement read so far, then the rest, from column 8.
+  int firstColumn = run.FastMode ? 8 : ListingSourceColumn;
+  if (run.FastMode) ShowKeptStatement(run, firstColumn);
   while (pass.CurrentChar != CR && !SourceAtEnd(run)) {
     pass.CurrentChar = ReadSourceByte(run);
-    if (screen.CursorColumn() < 79) screen.WriteChar(pass.CurrentChar);
+    ShowSourceChar(screen, pass.CurrentChar, firstColumn);
   }
   ShowMessage(run, MessageId::LineFormatError, run.LineNumber);
 }

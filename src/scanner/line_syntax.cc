@@ -10,7 +10,8 @@ constexpr ScannerState F = FormatError;
 constexpr CharacterClass ClassOf(std::uint8_t c) {
   if (IsNameChar(c)) return CharacterClass::NameChar;
   switch (c) {
-    case ' ': return CharacterClass::Blank;
+    case ' ':
+    case '\t': return CharacterClass::Blank;
     case ';': return CharacterClass::Semicolon;
     case CR: return CharacterClass::CarriageReturn;
     case '%': return CharacterClass::Percent;

@@ -34,7 +34,7 @@ constexpr int ScannerStateCount = 10;
 
 enum class CharacterClass : std::uint8_t {
   NameChar,  // a-z A-Z 0-9 . =
-  Blank,     // the space character only
+  Blank,     // the space character, and a tab, which editors put in its place
   Semicolon,
   CarriageReturn,
   Percent,

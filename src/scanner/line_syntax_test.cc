@@ -27,10 +27,14 @@ struct LineCase {
 // A and B are defined before each line, as 1234h and 0005h.
 const LineCase LineCases[] = {
     {"a statement after a blank", " NOP", {"NOP"}, false},
-    {"a tab inside a statement is a statement character", " MOV\tAX,BX", {"MOV\tAX,BX"}, false},
+    {"a tab between mnemonic and operands is a blank", " MOV\tAX,BX", {"MOV AX,BX"}, false},
     {"a label with a colon is malformed", "START: NOP", {}, true},
-    {"a tab at the start is malformed", "\tNOP", {}, true},
-    {"a tab between label and statement is malformed", "L\tNOP", {}, true},
+    {"a tab at the start is a blank", "\tNOP\t", {"NOP"}, false},
+    {"a tab between label and statement is a blank", "L\tNOP", {"NOP"}, false},
+    {"a tab before a comment is a blank", " NOP\t;\tc", {"NOP"}, false},
+    {"a tab ends a reference name", " MOV\tAX,%A\t;c", {"MOV AX,1234"}, false},
+    {"a quoted tab stays a tab", " MOV\tAL,'\t'", {"MOV AL,'\t'"}, false},
+    {"a tab right after a % is malformed", " MOV AX,%\tA", {}, true},
     {"a byte from 80h up in the label field is malformed", "L\x80 NOP", {}, true},
     {"a statement must begin with a name character", " ,NOP", {}, true},
     {"\"=\" is a name character of the label field", "L=5", {}, false},

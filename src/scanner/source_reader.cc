@@ -1,5 +1,7 @@
 #include "scanner/source_reader.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "console/listing.h"
@@ -26,21 +28,37 @@ class ListingWait : public InputWaitObserver {
 
 }  // namespace
 
+static std::uint8_t NextRawByte(RunState& run) {
+  AssemblyPass& pass = run.Pass;
+  if (pass.HeldCount > 0) return pass.HeldBytes[--pass.HeldCount];
+  return run.SourceFile->ReadByte();
+}
+
+static void GiveBack(AssemblyPass& pass, std::uint8_t byte) {
+  pass.HeldBytes[pass.HeldCount++] = byte;
+}
+
 void OpenSourceFile(RunState& run) {
   run.SourceFile =
       std::make_unique<InputFile>(run.PathName + ".ASM", std::make_unique<ListingWait>(run));
-}
-
-bool SourceAtEnd(RunState& run) { return !run.Pass.HasHeldByte && run.SourceFile->AtEnd(); }
-
-static std::uint8_t NextRawByte(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  if (pass.HasHeldByte) {
-    pass.HasHeldByte = false;
-    return pass.HeldByte;
+  pass.HeldCount = 0;
+  pass.LastByteWasCR = false;
+  // Only the whole mark goes; bytes of one begun are the source's first bytes.
+  constexpr std::array<std::uint8_t, 3> ByteOrderMark = {0xEF, 0xBB, 0xBF};
+  std::array<std::uint8_t, 3> read{};
+  std::size_t count = 0;
+  bool matching = true;
+  while (matching && count < read.size() && !run.SourceFile->AtEnd()) {
+    read[count] = run.SourceFile->ReadByte();
+    matching = read[count] == ByteOrderMark[count];
+    ++count;
   }
-  return run.SourceFile->ReadByte();
+  if (matching && count == read.size()) return;
+  while (count > 0) GiveBack(pass, read[--count]);
 }
+
+bool SourceAtEnd(RunState& run) { return run.Pass.HeldCount == 0 && run.SourceFile->AtEnd(); }
 
 std::uint8_t ReadSourceByte(RunState& run) {
   std::uint8_t byte = NextRawByte(run);
@@ -53,10 +71,7 @@ void SkipLineFeedAfterCR(RunState& run) {
   if (!pass.LastByteWasCR || SourceAtEnd(run)) return;
   pass.LastByteWasCR = false;
   std::uint8_t byte = NextRawByte(run);
-  if (byte != LF) {
-    pass.HeldByte = byte;
-    pass.HasHeldByte = true;
-  }
+  if (byte != LF) GiveBack(pass, byte);
 }
 
 }  // namespace asm88

@@ -6,7 +6,8 @@ namespace asm88 {
 
 struct RunState;
 
-// Opens PATHNAME.ASM as the run's source. While the source keeps the run
+// Opens PATHNAME.ASM as the run's source and passes over a UTF-8 byte-order
+// mark at its start, which editors may write. While the source keeps the run
 // waiting, the screen shows all written so far and the dump file holds every
 // line captured, and a break or a signal ends the run.
 void OpenSourceFile(RunState& run);
