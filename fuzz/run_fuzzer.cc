@@ -84,11 +84,10 @@ Outcome Assemble(const std::string& option, const testing::ScratchDir& folder, C
   FixedClock clock(LocalTime{14, 3, 9, 5, 3, 1989});
   EncoderService encoder;
   auto run = std::make_unique<RunState>(Platform{screen, keys, clock, encoder, &diagnostics});
-  std::vector<std::string> parameters = {folder.File("T")};
-  if (!option.empty()) parameters.insert(parameters.begin(), option);
+  AssemblyRequest request{folder.File("T"), option == "-O", option == "-F"};
   Outcome outcome;
   try {
-    outcome.Status = RunProgram(*run, parameters);
+    outcome.Status = RunProgram(*run, request);
   } catch (const RunStop& stop) {
     Fail("a run stop left the run, status " + std::to_string(stop.ExitStatus));
   } catch (const std::exception& error) {

@@ -68,7 +68,7 @@ void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view 
   if (kind == Note || run.Io.Diagnostics == nullptr) return;
   std::string diagnostic = "asm88:";
   if (kind != Fatal) {
-    diagnostic = run.PathName + ".ASM:";
+    diagnostic = run.SourceName + ":";
     if (line > 0) diagnostic += std::to_string(line) + ":";
   }
   diagnostic += kind == Warning ? " warning: " : " error: ";

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/command_line.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
 #include "support/tmux_pane.h"
@@ -35,10 +37,13 @@ std::set<std::string> FilesIn(const std::filesystem::path& dir) {
 
 struct CommandLineCase {
   const char* Name;
-  std::vector<std::string> Sources;  // source files present before the run
+  // Source files present before the run, with their text: a clean source unless given.
+  std::vector<std::pair<std::string, std::string>> Sources;
   std::vector<std::string> Args;
   int ExitStatus;
   std::vector<std::string> Created;  // files the run adds to the folder
+  std::string Errors;                // standard error, whole
+  std::string Output = "";           // a piece of standard output ("" to skip)
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* out) {
@@ -48,55 +53,191 @@ void PrintTo(const CommandLineCase& c, std::ostream* out) {
 
 class DriverCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(DriverCommandLine, ExitStatusAndFilesCreated) {
+TEST_P(DriverCommandLine, StatusMessagesAndFilesCreated) {
   const CommandLineCase& c = GetParam();
   testing::ScratchDir dir;
-  for (const std::string& source : c.Sources) dir.Write(source, "");
+  std::set<std::string> expected;
+  for (const auto& [name, text] : c.Sources) {
+    dir.Write(name, text);
+    expected.insert(name);
+  }
   testing::ChildResult result = RunAsm88(dir.Path(), c.Args);
   EXPECT_EQ(result.ExitStatus, c.ExitStatus) << result.Output << result.Describe();
-  std::set<std::string> expected(c.Sources.begin(), c.Sources.end());
   expected.insert(c.Created.begin(), c.Created.end());
   EXPECT_EQ(FilesIn(dir.Path()), expected) << result.Output;
+  EXPECT_EQ(result.Errors, c.Errors);
+  EXPECT_NE(result.Output.find(c.Output), std::string::npos) << result.Output;
 }
+
+const std::string Usage =
+    "COMMAND LINE FORMAT IS:   [-O]  [-F]  PATHNAME\n"
+    "Try 'asm88 --help' for more information.\n";
+const std::pair<std::string, std::string> Test{"TEST.ASM", " NOP\r\n"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverCommandLine,
     ::testing::Values(
-        CommandLineCase{"NoParameters", {"TEST.ASM"}, {}, 0, {}},
-        CommandLineCase{"ThreeParameters", {"TEST.ASM"}, {"-O", "-F", "TEST"}, 0, {}},
-        CommandLineCase{"PathAlone", {"TEST.ASM"}, {"TEST"}, 0, {"TEST.COM"}},
-        CommandLineCase{"OutputFirst", {"TEST.ASM"}, {"-O", "TEST"}, 0, {"TEST.COM", "TEST.DMP"}},
-        CommandLineCase{"OutputLast", {"TEST.ASM"}, {"TEST", "-O"}, 0, {"TEST.COM", "TEST.DMP"}},
+        // What is not understood is named, and nothing is read or made.
         CommandLineCase{
-            "OutputLowerCase", {"TEST.ASM"}, {"-o", "TEST"}, 0, {"TEST.COM", "TEST.DMP"}},
-        CommandLineCase{"FastFirst", {"TEST.ASM"}, {"-F", "TEST"}, 0, {"TEST.COM"}},
-        CommandLineCase{"FastLastLowerCase", {"TEST.ASM"}, {"TEST", "-f"}, 0, {"TEST.COM"}},
-        // Both options and no path name: the files are named by their suffixes alone.
-        CommandLineCase{"OutputAndFast", {"TEST.ASM"}, {"-O", "-F"}, 2, {".DMP"}},
-        CommandLineCase{"FastAndOutput", {"TEST.ASM"}, {"-f", "-o"}, 2, {".DMP"}},
-        CommandLineCase{"FastAlone", {"TEST.ASM"}, {"-F"}, 2, {}},
-        CommandLineCase{"LaterPathWins", {"FOO.ASM", "BAR.ASM"}, {"FOO", "BAR"}, 0, {"BAR.COM"}},
-        CommandLineCase{"UnknownOptionIsPath", {"TEST.ASM"}, {"-X", "TEST"}, 0, {"TEST.COM"}},
-        CommandLineCase{"JoinedOptionsArePath", {"TEST.ASM"}, {"TEST", "-OF"}, 2, {}},
+            "NoParameters", {Test}, {}, UsageStatus, {}, "asm88: no path name given\n" + Usage},
+        CommandLineCase{"ZeroForO",
+                        {Test},
+                        {"-0", "TEST"},
+                        UsageStatus,
+                        {},
+                        "asm88: unknown option -0 (a path name that begins with - is written "
+                        "./-0)\n" +
+                            Usage},
+        CommandLineCase{"UnknownOptionAfterThePath",
+                        {Test},
+                        {"TEST", "-x"},
+                        UsageStatus,
+                        {},
+                        "asm88: unknown option -x (a path name that begins with - is written "
+                        "./-x)\n" +
+                            Usage},
+        CommandLineCase{"JoinedOptions",
+                        {Test},
+                        {"TEST", "-OF"},
+                        UsageStatus,
+                        {},
+                        "asm88: unknown option -OF (a path name that begins with - is written "
+                        "./-OF)\n" +
+                            Usage},
+        CommandLineCase{"TwoPathNames",
+                        {Test},
+                        {"TEST", "ERR"},
+                        UsageStatus,
+                        {},
+                        "asm88: more than one path name: TEST, ERR\n" + Usage},
+        CommandLineCase{"OutputAndFastAlone",
+                        {Test},
+                        {"-O", "-F"},
+                        UsageStatus,
+                        {},
+                        "asm88: -O and -F cannot be used together\n" + Usage},
+        CommandLineCase{"OutputAndFastWithAPath",
+                        {Test},
+                        {"-f", "TEST", "-o"},
+                        UsageStatus,
+                        {},
+                        "asm88: -O and -F cannot be used together\n" + Usage},
         CommandLineCase{
-            "OptionsCaseAsTyped", {"test.ASM"}, {"-O", "test"}, 0, {"test.COM", "test.DMP"}},
-        CommandLineCase{"SuffixIsAppended", {"TEST.ASM.ASM"}, {"TEST.ASM"}, 0, {"TEST.ASM.COM"}},
-        CommandLineCase{"MissingSource", {}, {"-O", "TEST"}, 2, {"TEST.DMP"}}),
+            "FastAlone", {Test}, {"-F"}, UsageStatus, {}, "asm88: no path name given\n" + Usage},
+        CommandLineCase{"EveryProblemNamed",
+                        {Test},
+                        {"-x", "A", "", "B"},
+                        UsageStatus,
+                        {},
+                        "asm88: unknown option -x (a path name that begins with - is written "
+                        "./-x)\nasm88: an empty path name\n"
+                        "asm88: more than one path name: A, B\n" +
+                            Usage},
+        // Asked for, the help and the version go to standard output, whatever else is given.
+        CommandLineCase{"Help",
+                        {Test},
+                        {"--help"},
+                        0,
+                        {},
+                        "",
+                        "COMMAND LINE FORMAT IS:   [-O]  [-F]  PATHNAME\n\n"},
+        CommandLineCase{"ShortHelpBeforeAPath",
+                        {Test},
+                        {"-h", "TEST"},
+                        0,
+                        {},
+                        "",
+                        "  -h, --help  show this help and end\n"},
+        CommandLineCase{
+            "Version", {Test}, {"TEST", "--version"}, 0, {}, "", "asm88 " ASM88_VERSION "\n"},
+        // Runs.
+        CommandLineCase{"PathAlone", {Test}, {"TEST"}, 0, {"TEST.COM"}, ""},
+        CommandLineCase{"OutputFirst", {Test}, {"-O", "TEST"}, 0, {"TEST.COM", "TEST.DMP"}, ""},
+        CommandLineCase{"OutputLast", {Test}, {"TEST", "-O"}, 0, {"TEST.COM", "TEST.DMP"}, ""},
+        CommandLineCase{"OutputLowerCase", {Test}, {"-o", "TEST"}, 0, {"TEST.COM", "TEST.DMP"}, ""},
+        CommandLineCase{"FastFirst", {Test}, {"-F", "TEST"}, 0, {"TEST.COM"}, ""},
+        CommandLineCase{"FastLastLowerCase", {Test}, {"TEST", "-f"}, 0, {"TEST.COM"}, ""},
+        CommandLineCase{"OptionsCaseAsTyped",
+                        {{"test.ASM", ""}},
+                        {"-O", "test"},
+                        0,
+                        {"test.COM", "test.DMP"},
+                        ""},
+        CommandLineCase{"MissingSource",
+                        {},
+                        {"-O", "TEST"},
+                        2,
+                        {"TEST.DMP"},
+                        "asm88: error: RUN-TIME ERROR 2: CANNOT OPEN TEST.ASM - No such file or "
+                        "directory\n"},
+        // The source's suffix: .ASM first, then .asm; typed, it names the source as it is.
+        CommandLineCase{"LowerCaseSuffix",
+                        {{"prog.asm", " BAD\r\n"}},
+                        {"prog"},
+                        200,
+                        {"prog.COM"},
+                        "prog.asm:1: error: UNKNOWN INSTRUCTION\n"},
+        CommandLineCase{"UpperCaseSuffixFirst",
+                        {{"prog.ASM", " NOP\r\n"}, {"prog.asm", " BAD\r\n"}},
+                        {"prog"},
+                        0,
+                        {"prog.COM"},
+                        ""},
+        CommandLineCase{"TypedSuffix",
+                        {{"PROG.ASM", " BAD\r\n"}},
+                        {"-O", "PROG.ASM"},
+                        200,
+                        {"PROG.COM", "PROG.DMP"},
+                        "PROG.ASM:1: error: UNKNOWN INSTRUCTION\n",
+                        "ASSEMBLY OF  \"PROG.ASM\"  AT "},
+        CommandLineCase{
+            "TypedLowerCaseSuffix", {{"prog.asm", ""}}, {"prog.asm"}, 0, {"prog.COM"}, ""},
+        CommandLineCase{"TypedSuffixOfAFileNotThere",
+                        {},
+                        {"-O", "PROG.ASM"},
+                        2,
+                        {"PROG.DMP"},
+                        "asm88: error: RUN-TIME ERROR 2: CANNOT OPEN PROG.ASM - No such file or "
+                        "directory\n"},
+        // A file named so keeps the old reading of a typed suffix.
+        CommandLineCase{"SuffixOnASuffix",
+                        {{"TEST.ASM.ASM", ""}, {"TEST.ASM", " BAD\r\n"}},
+                        {"TEST.ASM"},
+                        0,
+                        {"TEST.ASM.COM"},
+                        ""},
+        CommandLineCase{"PathBeginningWithADash", {{"-N.ASM", ""}}, {"./-N"}, 0, {"-N.COM"}, ""}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.Name; });
 
-TEST(DriverCommandLineText, UsageNamesTheFormatAndMissingSourceNamesTheFile) {
+// The help names every option on a line of its own.
+TEST(DriverCommandLineText, HelpHasALineForEveryOption) {
   testing::ScratchDir dir;
-  testing::ChildResult usage = RunAsm88(dir.Path(), {});
-  EXPECT_NE(usage.Output.find("COMMAND LINE FORMAT IS:   [-O]  [-F]  PATHNAME"), std::string::npos)
-      << usage.Output;
-  EXPECT_NE(usage.Output.find("Do NOT specify the file suffix (.ASM) in the pathname."),
-            std::string::npos);
+  testing::ChildResult help = RunAsm88(dir.Path(), {"--help"});
+  ASSERT_EQ(help.ExitStatus, 0) << help.Describe();
+  for (const char* option :
+       {"\n  PATHNAME ", "\n  -O ", "\n  -F ", "\n  -h, --help ", "\n  --version "}) {
+    EXPECT_NE(help.Output.find(option), std::string::npos) << option << "\n" << help.Output;
+  }
+}
 
-  testing::ChildResult missing = RunAsm88(dir.Path(), {"TEST"});
-  EXPECT_EQ(missing.ExitStatus, 2);
-  EXPECT_NE(missing.Output.find("CANNOT OPEN TEST.ASM - No such file or directory"),
-            std::string::npos)
-      << missing.Output;
+TEST(DriverCommandLineText, HelpThatCannotBeWrittenIsAFailure) {
+  testing::ScratchDir dir;
+  testing::ChildResult help = testing::RunChild(
+      "/bin/sh", {"-c", testing::Quoted(ASM88_BINARY) + " --help >/dev/full"}, dir.Path(), 60s);
+  EXPECT_EQ(help.ExitStatus, ENOSPC) << help.Describe();
+  EXPECT_EQ(help.Errors, "asm88: cannot write to standard output: No space left on device\n");
+}
+
+// Usage errors, the help and the version are answered before the screen is touched: no banner,
+// the terminal left as it was.
+TEST(DriverCommandLineText, AnAnswerLeavesTheTerminalAlone) {
+  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  testing::ScratchDir dir;
+  testing::TmuxPane pane(dir.Path(), std::string(ASM88_BINARY) + " -x PROG");
+  ASSERT_TRUE(testing::Eventually([&] { return pane.Shows("EXIT:"); })) << pane.Text();
+  EXPECT_TRUE(pane.Shows("asm88: unknown option -x")) << pane.Text();
+  EXPECT_TRUE(pane.Shows("EXIT:64")) << pane.Text();
+  EXPECT_FALSE(pane.Shows("8088 ASSEMBLER")) << pane.Text();
 }
 
 TEST(DriverCommandLineText, LowerCasePathIsShownInUpperCaseInTheDump) {

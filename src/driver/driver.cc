@@ -29,34 +29,13 @@ void ShowBanner(Console& screen) {
   screen.EndLine();
 }
 
-void ShowUsage(Console& screen) {
-  screen.HighIntensity();
-  screen.Write("COMMAND LINE FORMAT IS:   [-O]  [-F]  PATHNAME");
-  screen.EndLine();
-  screen.NormalIntensity();
-  screen.EndLine();
-  screen.Write("You may not use the -O (Output) and -F (Fast) modes together.");
-  screen.EndLine();
-  screen.Write("The file name (and/or path name) must be specified");
-  screen.EndLine();
-  screen.Write("Do NOT specify the file suffix (.ASM) in the pathname.");
-  screen.EndLine();
-  screen.EndLine();
-}
-
-// Options are matched whole and case as typed; anything else is the path name,
-// the last one given winning.
-void ReadParameters(RunState& run, const std::vector<std::string>& parameters) {
-  for (const std::string& parameter : parameters) {
-    if (parameter == "-o" || parameter == "-O") {
-      run.OutputMode = true;
-    } else if (parameter == "-f" || parameter == "-F") {
-      run.FastMode = true;
-    } else {
-      run.PathName = parameter;
-    }
-  }
-  if (run.OutputMode) run.FastMode = false;
+void TakeRequest(RunState& run, const AssemblyRequest& request) {
+  SourceChoice source = ChooseSource(request.PathName);
+  run.PathName = source.PathName;
+  run.SourceName = source.SourceName;
+  run.OutputMode = request.OutputMode;
+  // The command line never asks for both; the dump is the whole listing.
+  run.FastMode = request.FastMode && !request.OutputMode;
 }
 
 void WriteHeader(RunState& run) {
@@ -104,7 +83,7 @@ void CloseListing(RunState& run) {
 // the source or the other output. The dump is opened (not cut) before the names are compared,
 // since through a link to no file yet its opening makes the file another name stands for.
 void OpenOutputs(RunState& run) {
-  const std::string source = run.PathName + ".ASM";
+  const std::string& source = run.SourceName;
   const std::string object = run.PathName + ".COM";
   std::unique_ptr<OutputFile> dump;
   if (run.OutputMode) dump = std::make_unique<OutputFile>(run.PathName + ".DMP");
@@ -161,17 +140,9 @@ void ResetAssemblyState(RunState& run) {
   run.ObjectCode.fill(0);
 }
 
-void RunSteps(RunState& run, const std::vector<std::string>& parameters) {
-  Console& screen = run.Io.Screen;
-  ShowBanner(screen);
-  run.PathName.clear();
-  run.OutputMode = false;
-  run.FastMode = false;
-  if (parameters.empty() || parameters.size() > 2) {
-    ShowUsage(screen);
-    return;
-  }
-  ReadParameters(run, parameters);
+void RunSteps(RunState& run, const AssemblyRequest& request) {
+  ShowBanner(run.Io.Screen);
+  TakeRequest(run, request);
   OpenOutputs(run);
   WriteHeader(run);
   run.StartOffset = 0xFFFF;
@@ -230,12 +201,12 @@ void RemoveStaleObject(RunState& run) {
   });
 }
 
-int RunProgram(RunState& run, const std::vector<std::string>& parameters) {
+int RunProgram(RunState& run, const AssemblyRequest& request) {
   int status = 0;
   bool failureShown = false;
   ResetAssemblyState(run);
   try {
-    RunSteps(run, parameters);
+    RunSteps(run, request);
     status = run.ErrorCount > 0 ? ErrorsCountedStatus : 0;
   } catch (const RunStop& stop) {
     status = stop.ExitStatus;

@@ -5,14 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/command_line.h"
 #include "driver/run_state.h"
 #include "platform/files.h"
 
 namespace asm88 {
 
-// One whole run, `asm88 [-O] [-F] PATHNAME`: parameters without the program
-// name. Gives the exit status; never ends the process itself.
-int RunProgram(RunState& run, const std::vector<std::string>& parameters);
+// One whole run of a command line read (ReadCommandLine) as an assembly. Gives the exit status;
+// never ends the process itself.
+int RunProgram(RunState& run, const AssemblyRequest& request);
 
 // The report of a failed file operation, on a row of its own in high intensity:
 // the error number, what failed on which file and the system's own message.

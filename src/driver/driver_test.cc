@@ -97,49 +97,6 @@ TEST_F(DriverRun, FastModeLeavesOneEmptyRowAfterTheHeaderToo) {
   EXPECT_FALSE(H.Dir.Exists("TEST.DMP"));
 }
 
-TEST_F(DriverRun, OutputCancelsFast) {
-  H.Dir.Write("TEST.ASM", "");
-  EXPECT_EQ(H.RunWith({"-f", "-o"}), ENOENT);
-  EXPECT_TRUE(H.Run->OutputMode);
-  EXPECT_FALSE(H.Run->FastMode);
-  EXPECT_EQ(H.Run->PathName, "");
-  EXPECT_TRUE(H.Dir.Exists(".DMP"));
-}
-
-struct UsageCase {
-  const char* Name;
-  std::vector<std::string> Parameters;
-};
-
-void PrintTo(const UsageCase& c, std::ostream* out) {
-  *out << "asm88";
-  for (const std::string& parameter : c.Parameters) *out << ' ' << parameter;
-}
-
-class DriverUsage : public DriverRun, public ::testing::WithParamInterface<UsageCase> {};
-
-TEST_P(DriverUsage, WrongCountShowsAllSixLinesAndCreatesNothing) {
-  EXPECT_EQ(H.RunWith(GetParam().Parameters), 0);
-  std::vector<std::string> expected = Banner;
-  expected.insert(expected.end(),
-                  {"COMMAND LINE FORMAT IS:   [-O]  [-F]  PATHNAME", "",
-                   "You may not use the -O (Output) and -F (Fast) modes together.",
-                   "The file name (and/or path name) must be specified",
-                   "Do NOT specify the file suffix (.ASM) in the pathname.", "", ""});
-  EXPECT_EQ(Rows(1, 12), expected);
-  EXPECT_EQ(H.Screen.CursorRow(), 12);
-  EXPECT_EQ(H.Screen.CellAt(1, 6).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CellAt(1, 8).Attr, Intensity::Normal);
-  EXPECT_EQ(H.Screen.CurrentIntensity(), Intensity::Normal);
-  EXPECT_TRUE(std::filesystem::is_empty(H.Dir.Path()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DriverUsage,
-                         ::testing::Values(UsageCase{"None", {}},
-                                           UsageCase{"Three", {"-O", "-F", "TEST"}},
-                                           UsageCase{"Four", {"A", "B", "C", "D"}}),
-                         [](const auto& param) { return std::string(param.param.Name); });
-
 struct HeaderCase {
   const char* Name;
   LocalTime Time;
@@ -378,7 +335,7 @@ TEST(DriverRunProgram, ASecondRunOnTheSameStateIsAFreshRun) {
   RunState run(h.MakePlatform());
   ASSERT_EQ(RunProgram(run, {"FIRST"}), ErrorsCountedStatus);
   ASSERT_EQ(run.ErrorCount, 2);
-  EXPECT_EQ(RunProgram(run, {"-O", "TEST"}), 0);
+  EXPECT_EQ(RunProgram(run, {"TEST", true}), 0);
   EXPECT_EQ(h.Object(), fresh.Object());
   EXPECT_EQ(run.ErrorCount, 0);
   EXPECT_EQ(h.Dump(), fresh.Dump());

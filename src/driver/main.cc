@@ -1,5 +1,5 @@
-// asm88 [-O] [-F] PATHNAME: the program entry, which builds the real platform
-// around one run.
+// asm88 [-O] [-F] PATHNAME: the program entry, which reads the command line and builds the real
+// platform around one run.
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assembly/line_assembly_service.h"
+#include "driver/command_line.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
 #include "platform/clock.h"
@@ -38,11 +39,28 @@ int ListingFailureStatus(int status, int failure) {
   return WentToItsEnd(status) ? failure : status;
 }
 
+// The help, the version and a usage error are answered before the terminal is touched.
+int Answer(const asm88::CommandLine& line) {
+  using Request = asm88::CommandLine::Request;
+  if (line.Wanted == Request::Usage) {
+    std::fputs(asm88::UsageText(line).c_str(), stderr);
+    return asm88::UsageStatus;
+  }
+  std::string text = line.Wanted == Request::Help ? asm88::HelpText() : asm88::VersionLine();
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    int failure = errno;
+    std::fprintf(stderr, "asm88: cannot write to standard output: %s\n", std::strerror(failure));
+    return failure > 0 && failure < 255 ? failure : 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace asm88;
-  std::vector<std::string> parameters(argv + 1, argv + argc);
+  CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.Wanted != CommandLine::Request::Assemble) return Answer(line);
 
   const bool screenIsTerminal = IsTerminal(STDOUT_FILENO);
   // The hold switch belongs to the live listing: a listing sent elsewhere (to
@@ -87,7 +105,7 @@ int main(int argc, char** argv) {
     auto run = std::make_unique<RunState>(
         Platform{screen, *keys, clock, service, diagnosticsWanted ? &diagnostics : nullptr});
     try {
-      status = RunProgram(*run, parameters);
+      status = RunProgram(*run, line.Assembly);
     } catch (const RunStop& stop) {
       // A break while a failure was being reported.
       status = stop.ExitStatus;

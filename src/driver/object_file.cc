@@ -63,7 +63,7 @@ void WriteObjectImage(RunState& run) {
   auto objectFile = std::make_unique<OutputFile>(path);
   // Checked at the start by name; opened, it is checked again as the file it is.
   if (run.SourceFile && SameFile(objectFile->Identity(), run.SourceFile->Identity())) {
-    RefuseOutput(run, *objectFile, run.PathName + ".ASM");
+    RefuseOutput(run, *objectFile, run.SourceName);
   }
   if (run.DumpFile && SameFile(objectFile->Identity(), run.DumpFile->Identity())) {
     RefuseOutput(run, *objectFile, run.DumpFile->Name());

@@ -36,7 +36,8 @@ struct RunState {
   Platform Io;
 
   // The command line and the files (driver).
-  std::string PathName;
+  std::string PathName;    // every output and message is named by it
+  std::string SourceName;  // the source as opened: PATHNAME.ASM, or PATHNAME.asm
   bool OutputMode = false;
   bool FastMode = false;
   std::unique_ptr<InputFile> SourceFile;

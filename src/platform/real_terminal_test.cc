@@ -52,32 +52,40 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseCtrlQGo
   if (!asm88::testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   if (::access(ASM88_BINARY, X_OK) != 0) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
 
-  // Banner and usage: the pane holds row for row what the model holds.
+  // Banner, header and a run-time error: the pane holds row for row what the model holds, but
+  // for the time and date of the header.
   {
     ScratchDir dir;
-    TmuxPane pane(dir.Path(), ASM88_BINARY);
+    TmuxPane pane(dir.Path(), std::string(ASM88_BINARY) + " NONE");
     ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:"); }))
         << pane.StartOutput() << pane.Text();
     Harness model;
-    ASSERT_EQ(model.RunWith({}), 0);
+    {
+      asm88::testing::CurrentFolder inside(model.Dir.Path());
+      ASSERT_EQ(model.RunWith({"NONE"}), 2);
+    }
     std::vector<std::string> rows = pane.Rows();
     ASSERT_EQ(rows.size(), 25u) << pane.Text();
     for (int row = 1; row <= 25; ++row) {
       std::string expected = model.Screen.RowText(row);
       expected.erase(expected.find_last_not_of(' ') + 1);
-      if (row == model.Screen.CursorRow()) expected = "EXIT:0";
-      EXPECT_EQ(rows[row - 1], expected) << "row " << row;
+      if (row == model.Screen.CursorRow()) expected = "EXIT:2";
+      if (expected.starts_with("ASSEMBLY OF  \"NONE.ASM\"  AT ")) {
+        EXPECT_TRUE(rows[row - 1].starts_with("ASSEMBLY OF  \"NONE.ASM\"  AT ")) << rows[row - 1];
+      } else {
+        EXPECT_EQ(rows[row - 1], expected) << "row " << row;
+      }
     }
-    // The first usage line stands out in high intensity, the rest does not.
+    // The message stands out in high intensity, the rows before it do not.
     std::string shown;
     for (const std::string& row : pane.Rows(true)) shown += row + "\n";
-    std::size_t usage = shown.find("COMMAND LINE FORMAT IS:");
-    ASSERT_NE(usage, std::string::npos);
-    std::size_t bold = shown.rfind("\x1b[1m", usage);
-    std::size_t reset = shown.rfind("\x1b[0m", usage);
+    std::size_t message = shown.find("**** RUN-TIME ERROR 2:");
+    ASSERT_NE(message, std::string::npos);
+    std::size_t bold = shown.rfind("\x1b[1m", message);
+    std::size_t reset = shown.rfind("\x1b[0m", message);
     ASSERT_NE(bold, std::string::npos) << shown;
     EXPECT_TRUE(reset == std::string::npos || reset < bold) << shown;
-    EXPECT_NE(shown.find("\x1b[0m", usage), std::string::npos);
+    EXPECT_NE(shown.find("\x1b[0m", message), std::string::npos);
     std::string modes = pane.Modes();
     EXPECT_TRUE(HasMode(modes, "icanon") && HasMode(modes, "echo") && HasMode(modes, "ixon"))
         << modes;

@@ -39,8 +39,7 @@ static void GiveBack(AssemblyPass& pass, std::uint8_t byte) {
 }
 
 void OpenSourceFile(RunState& run) {
-  run.SourceFile =
-      std::make_unique<InputFile>(run.PathName + ".ASM", std::make_unique<ListingWait>(run));
+  run.SourceFile = std::make_unique<InputFile>(run.SourceName, std::make_unique<ListingWait>(run));
   AssemblyPass& pass = run.Pass;
   pass.HeldCount = 0;
   pass.LastByteWasCR = false;

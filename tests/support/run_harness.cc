@@ -1,5 +1,8 @@
 #include "support/run_harness.h"
 
+#include <stdexcept>
+
+#include "driver/command_line.h"
 #include "driver/driver.h"
 #include "labels/label_table.h"
 
@@ -16,8 +19,12 @@ int Harness::Assemble(const std::string& source, const std::vector<std::string>&
 }
 
 int Harness::RunWith(const std::vector<std::string>& parameters) {
+  CommandLine line = ReadCommandLine(parameters);
+  if (line.Wanted != CommandLine::Request::Assemble) {
+    throw std::invalid_argument("the command line asks for no assembly: " + UsageText(line));
+  }
   Run = std::make_unique<RunState>(MakePlatform());
-  ExitStatus = RunProgram(*Run, parameters);
+  ExitStatus = RunProgram(*Run, line.Assembly);
   return ExitStatus;
 }
 

@@ -66,7 +66,8 @@ struct Harness {
   // inside the scratch folder). Keeps the run state for inspection.
   int Assemble(const std::string& source, const std::vector<std::string>& options = {},
                const std::string& name = "TEST");
-  // Runs with the parameters exactly as given (no file written).
+  // Runs with the parameters exactly as given (no file written); they must be a command line
+  // of an assembly.
   int RunWith(const std::vector<std::string>& parameters);
 
   std::string PathOf(const std::string& name) const { return Dir.File(name); }
