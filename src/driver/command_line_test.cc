@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -314,6 +317,94 @@ TEST(DriverDiagnostics, NotOnTheTerminalOfTheListing) {
     if (c.ErrorFile != nullptr) {
       EXPECT_EQ(dir.Read("errors"), c.ErrorFile);
     }
+  }
+}
+
+// The editor recipe of the README, as it stands there, in vim: every failure reaches the
+// quickfix list, listing lines stay out of it, and asm88's status stays in v:shell_error.
+std::vector<std::string> VimRecipe() {
+  std::ifstream readme(ASM88_SOURCE_DIR "/README.md");
+  std::vector<std::string> recipe;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("    :set ")) recipe.push_back(line.substr(5));
+  }
+  return recipe;
+}
+
+bool VimWithQuickfix() {
+  return testing::Shell("vim --version 2>/dev/null").find("+quickfix") != std::string::npos;
+}
+
+struct VimCase {
+  const char* What;
+  std::vector<std::pair<std::string, std::string>> Files;
+  std::string Buffer;  // the file edited, whose name makes the path name
+  int ExitStatus;
+  std::vector<std::string> Entries;  // type|file|line|text of each quickfix entry
+  std::string MakeArguments = "";
+};
+
+TEST(DriverDiagnostics, TheVimRecipeFillsTheQuickfixListAndKeepsTheStatus) {
+  if (!VimWithQuickfix()) GTEST_SKIP() << "no vim with quickfix (tools/install-deps installs it)";
+  std::vector<std::string> recipe = VimRecipe();
+  ASSERT_EQ(recipe.size(), 3u) << "the README's recipe: makeprg, errorformat, shellpipe";
+  const VimCase cases[] = {
+      {"errors and a warning of the source",
+       {{"PROG.ASM",
+         " JZ %FAR\r\n BAD\r\n INC [BX]\r\n MOV AX,%NOWHERE\r\n .ORG 300\r\nFAR NOP\r\n"}},
+       "PROG.ASM",
+       200,
+       {"e|PROG.ASM|2|UNKNOWN INSTRUCTION", "w|PROG.ASM|3|B/W EXPECTED - WORD ASSUMED",
+        "e|PROG.ASM|1|BRANCH OUT OF RANGE",
+        "e|PROG.ASM|4|UNKNOWN LABEL USED IN LINE 4 AT 0104:  MOV AX,%NOWHERE"}},
+      {"a clean source", {{"PROG.ASM", " NOP\r\n"}}, "PROG.ASM", 0, {}},
+      {"a source in lower case",
+       {{"prog.asm", " BAD\r\n"}},
+       "prog.asm",
+       200,
+       {"e|prog.asm|1|UNKNOWN INSTRUCTION"}},
+      {"a missing source",
+       {},
+       "NONE.ASM",
+       2,
+       {"e||0|RUN-TIME ERROR 2: CANNOT OPEN NONE.ASM - No such file or directory"}},
+      {"a refused output",
+       {{"PROG.ASM", " NOP\r\n"}},
+       "PROG.ASM",
+       202,
+       {"e||0|CANNOT REPLACE PROG.COM - IT IS THE SAME FILE AS PROG.ASM"}},
+      {"an option not understood",
+       {{"PROG.ASM", " NOP\r\n"}},
+       "PROG.ASM",
+       UsageStatus,
+       {"||0|unknown option -x (a path name that begins with - is written ./-x)"},
+       " -x"},
+  };
+  std::string path = std::filesystem::path(ASM88_BINARY).parent_path().string() + ":" +
+                     (std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin");
+  for (const VimCase& c : cases) {
+    testing::ScratchDir dir;
+    for (const auto& [name, text] : c.Files) dir.Write(name, text);
+    if (c.ExitStatus == 202) std::filesystem::create_symlink("PROG.ASM", dir.File("PROG.COM"));
+    std::string script;
+    for (const std::string& line : recipe) script += line + "\n";
+    script += "edit " + c.Buffer + "\nsilent make!" + c.MakeArguments + "\n";
+    script +=
+        "call writefile([v:shell_error] + map(getqflist(), {_, e -> e.type . '|' . (e.bufnr ? "
+        "bufname(e.bufnr) : '') . '|' . e.lnum . '|' . e.text}), 'quickfix')\n"
+        "qall!\n";
+    dir.Write("recipe.vim", script);
+    testing::ChildResult vim = testing::RunChild(
+        "/usr/bin/env",
+        {"PATH=" + path, "vim", "-es", "-N", "-u", "NONE", "-i", "NONE", "-S", "recipe.vim"},
+        dir.Path(), 60s);
+    ASSERT_TRUE(vim.Succeeded()) << c.What << vim.Describe();
+    std::vector<std::string> expected = {std::to_string(c.ExitStatus)};
+    expected.insert(expected.end(), c.Entries.begin(), c.Entries.end());
+    std::vector<std::string> got;
+    std::istringstream quickfix(dir.Read("quickfix"));
+    for (std::string line; std::getline(quickfix, line);) got.push_back(line);
+    EXPECT_EQ(got, expected) << c.What;
   }
 }
 
