@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "encoder/line_assembler.h"
 #include "encoder/word_table.h"
@@ -74,6 +75,17 @@ constexpr PrefixName Prefixes[] = {
 
 constexpr auto PrefixTable = TableOfNames<16>(Prefixes);
 
+// The names of a list, as a list of their own.
+template <typename Entry, std::size_t N>
+constexpr std::array<std::string_view, N> NamesOf(const Entry (&entries)[N]) {
+  std::array<std::string_view, N> names{};
+  for (std::size_t i = 0; i < N; ++i) names[i] = entries[i].Name;
+  return names;
+}
+
+constexpr auto RegisterNameList = NamesOf(Registers);
+constexpr auto PrefixNameList = NamesOf(Prefixes);
+
 const PrefixName* FindPrefix(std::uint64_t wordKey) {
   int i = PrefixTable.Find(wordKey);
   return i == PrefixTable.NotFound ? nullptr : &Prefixes[i];
@@ -83,11 +95,21 @@ const PrefixName* FindPrefix(std::uint64_t wordKey) {
 constexpr std::uint8_t SegmentPrefix[4] = {0x26, 0x2E, 0x36, 0x3E};
 constexpr std::int8_t NoSegment = -1;
 
+// Every other word of the operand syntax: the distances before a branch target and the sizes
+// before memory. The editors' highlighting is made from this list, so Keyword refuses a word
+// that is not in it.
+constexpr std::string_view OperandKeywordList[] = {"SHORT", "NEAR", "FAR", "BYTE", "WORD",
+                                                   "DWORD", "PTR",  "W",   "B"};
+
 // A word the parser asks for, made into its key when the program is compiled.
 struct Keyword {
   template <std::size_t N>
   consteval Keyword(const char (&name)[N]) : Key(WordKey({name, N - 1})) {  // implicit on purpose
     if (Key == 0) throw "a keyword of one to eight characters";
+    if (std::find(std::begin(OperandKeywordList), std::end(OperandKeywordList),
+                  std::string_view(name, N - 1)) == std::end(OperandKeywordList)) {
+      throw "a keyword of the operand syntax is in OperandKeywordList";
+    }
   }
   std::uint64_t Key;
 };
@@ -493,5 +515,9 @@ class Parser {
 }  // namespace
 
 ParsedStatement ParseStatement(std::string_view text) { return Parser(text).Parse(); }
+
+std::span<const std::string_view> RegisterNames() { return RegisterNameList; }
+std::span<const std::string_view> PrefixNames() { return PrefixNameList; }
+std::span<const std::string_view> OperandKeywords() { return OperandKeywordList; }
 
 }  // namespace asm88::encoder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "encoder/instruction_forms.h"
@@ -20,5 +21,12 @@ struct ParsedStatement {
 };
 
 ParsedStatement ParseStatement(std::string_view text);
+
+// The words of the operand syntax besides the mnemonics (AllMnemonics), for what shows the
+// language, such as the editors' highlighting: the registers, the prefixes, and the keywords of
+// distance and size.
+std::span<const std::string_view> RegisterNames();
+std::span<const std::string_view> PrefixNames();
+std::span<const std::string_view> OperandKeywords();
 
 }  // namespace asm88::encoder
