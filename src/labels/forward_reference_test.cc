@@ -199,6 +199,33 @@ TEST(ForwardReferences, AReferenceWhereOnlyAByteFitsTakesTheRoomOfAByte) {
   }
 }
 
+// Tried with placeholders that fit a byte, a displacement still takes the word its final value
+// may need, whichever part of a later label it holds: C is known first, S only after the
+// statement's room, so S lies where that room ends. The final bytes are those NASM gives for
+// the statement with the values put in, then the NOPs that fill the room.
+TEST(ForwardReferences, ADisplacementWithAByteElsewhereKeepsTheRoomOfAWord) {
+  struct Case {
+    std::string Statement;
+    Bytes Object;  // the statement's room, then S (a NOP)
+  };
+  const Case cases[] = {
+      {" MOV BYTE PTR [BX+%>S],%C", {0xC6, 0x47, 0x01, 0x05, 0x90, 0x90}},
+      {" MOV BYTE PTR [BP+%>S],%C", {0xC6, 0x46, 0x01, 0x05, 0x90, 0x90}},
+      {" MOV BYTE PTR [BX+%<S],%C", {0xC6, 0x47, 0x05, 0x05, 0x90, 0x90}},
+      {" MOV BYTE PTR [BP+%<S],%C", {0xC6, 0x46, 0x05, 0x05, 0x90, 0x90}},
+      {" MOV BYTE PTR [BX+%S],%C", {0xC6, 0x87, 0x05, 0x01, 0x05, 0x90}},
+      {" MOV BYTE PTR [BX+%>S+%<S],%C", {0xC6, 0x47, 0x06, 0x05, 0x90, 0x90}},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    int status = h.Assemble(c.Statement + "\r\nC = 5\r\nS NOP\r\n", {"-O"});
+    EXPECT_EQ(h.Object(), c.Object) << c.Statement << "\n" << h.Dump();
+    EXPECT_EQ(status, 0) << c.Statement;
+    EXPECT_EQ(h.Run->ErrorCount, 0) << c.Statement;
+    EXPECT_EQ(h.LabelValue("S"), 0x0105) << c.Statement;
+  }
+}
+
 // Statements the encoder refuses with a byte placeholder as well keep their first message and
 // take no room, as any refused statement; and the byte placeholder stands in only there.
 TEST(ForwardReferences, OnlyAStatementRefusedWithItsPlaceholderIsTriedWithAByte) {

@@ -102,12 +102,12 @@ std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uin
   return Placeholder;
 }
 
-std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length,
-                                    std::uint16_t location) {
+std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
+                                    Selector selector) {
   std::array<char, 4> mnemonic = MnemonicStart(text, length);
   std::string_view word(mnemonic.data(), mnemonic.size());
   if (word == "LOOP" || word[0] == 'J') return location;
-  return BytePlaceholder;
+  return selector == Selector::Plain ? BytePlaceholder : Placeholder;
 }
 
 }  // namespace asm88

@@ -26,8 +26,9 @@ std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uin
 // The stand-in tried when a statement cannot be encoded with 8080h: every branch goes to its own
 // location, and anything else gets 0080h, which fits a byte of data, a port or an interrupt
 // number, yet as a displacement still takes a word (it is beyond a signed byte), as the final
-// value may.
+// value may. After "%<" or "%>" it is 8080h, so that either byte is 80h and takes that room too.
 constexpr std::uint16_t BytePlaceholder = 0x0080;
-std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location);
+std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
+                                    Selector selector);
 
 }  // namespace asm88

@@ -38,7 +38,7 @@ void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEqua
   } else {
     value = placeholders == Placeholders::Wide
                 ? ChoosePlaceholder(out.Text.data(), out.Length, entry.Location)
-                : ChooseBytePlaceholder(out.Text.data(), out.Length, entry.Location);
+                : ChooseBytePlaceholder(out.Text.data(), out.Length, entry.Location, selector);
     out.AllLabelsKnown = false;
   }
   if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
