@@ -10,6 +10,7 @@
 #include "console/listing.h"
 #include "console/messages.h"
 #include "driver/run_state.h"
+#include "scanner/line_syntax.h"
 
 namespace asm88 {
 
@@ -58,9 +59,14 @@ bool PlaceholderMayBeTheCause(const encoder::LineResult& result) {
                                result.ErrorCode == encoder::BranchOutOfRange);
 }
 
-// Upper case, without trailing blanks and control characters: as the service takes a statement.
+// Upper case outside quotes (a quoted character is the byte written), without trailing blanks
+// and control characters: as the service takes a statement.
 std::string_view Prepare(char* text, std::uint16_t length) {
-  for (int i = 1; i <= length; ++i) text[i] = UpperCase(text[i]);
+  std::uint8_t openQuote = 0;
+  for (int i = 1; i <= length; ++i) {
+    TrackQuote(openQuote, static_cast<std::uint8_t>(text[i]));
+    if (openQuote == 0) text[i] = UpperCase(text[i]);
+  }
   while (length > 0 && static_cast<unsigned char>(text[length]) < 0x21) --length;
   return {text + 1, length};
 }

@@ -48,13 +48,18 @@ struct ScriptedHarness : Harness {
   ScriptedService Script;
 };
 
+// Quoted characters are the bytes written: only the text outside quotes is upper-cased.
 TEST(AssembleStatement, HandsTheServiceUpperCaseTextWithoutTrailingBlanks) {
   ScriptedHarness h;
-  h.Script.Answers["MOV AX,'A'"] = {0, 0, {0xB8, 0x41, 0x00}};
+  h.Script.Answers["MOV AX,'a'"] = {0, 0, {0xB8, 0x61, 0x00}};
   h.Script.Answers["MOV AX,BX"] = {0, 0, {0x89, 0xD8}};
-  h.Assemble(" mov ax,'a'\r\n MOV AX,BX   ;three blanks before the comment\r\n");
-  EXPECT_EQ(h.Script.Received, (std::vector<std::string>{"MOV AX,'A'", "MOV AX,BX"}));
-  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x41, 0x00, 0x89, 0xD8}));
+  h.Script.Answers["CMP AX,\"a'\"+'b\"'"] = {0, 0, {0x90}};
+  h.Assemble(
+      " mov ax,'a'\r\n MOV AX,BX   ;three blanks before the comment\r\n"
+      " cmp ax,\"a'\"+'b\"'  \r\n");
+  EXPECT_EQ(h.Script.Received,
+            (std::vector<std::string>{"MOV AX,'a'", "MOV AX,BX", "CMP AX,\"a'\"+'b\"'"}));
+  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x61, 0x00, 0x89, 0xD8, 0x90}));
 }
 
 TEST(AssembleStatement, ShowsEveryResultCodeOfAFirstAssembly) {

@@ -111,6 +111,9 @@ TEST(EncoderStatements, EachResultCode) {
       {"MOV AL,'A", "", E2},
       {"MOV AL,''", "", E2},
       {"MOV AX,'ABC'", "", E2},
+      {"MOV AL,'''", "", E2},      // a doubled quote is no closing quote
+      {"MOV AX,'A''B'", "", E2},   // three characters
+      {"MOV AL,\"'\"\"", "", E2},  // unclosed: ' and a doubled "
       {"MOV AX,1/0", "", E2},
       {"MOV AX,[BX]+2", "", E2},
       {"MOV AX,2[BX]", "", E2},
@@ -372,6 +375,12 @@ TEST(EncoderStatements, ConstantExpressions) {
       {"MOV AL,\"'\"", "B0 27"},
       {"MOV AL,'\"'", "B0 22"},
       {"MOV AL,' '", "B0 20"},
+      {"MOV AL,''''", "B0 27"},  // a doubled quote stands for that quote
+      {"MOV AL,\"\"\"\"", "B0 22"},
+      {"MOV AX,'A'''", "B8 41 27"},
+      {"MOV AX,\"\"\"'\"", "B8 22 27"},
+      {"MOV AL,'a'", "B0 61"},  // a quoted character is the byte written
+      {"MOV AX,\"ab\"", "B8 61 62"},
       {"MOV AL,','", "B0 2C"},
       {"CMP AX,'A'+1", "83 F8 42"},
       {"CMP AX,'A'*2", "3D 82 00"},

@@ -688,5 +688,23 @@ TEST_F(EncoderNasm, EveryFormAgreesWithNasm) {
 
 TEST_F(EncoderNasm, PrefixesAgreeWithNasm) { Compare(GeneratePrefixCases()); }
 
+// A quoted character is the byte written, whatever its case, and a constant ends only at the
+// quote that opened it. (A doubled quote inside a constant, '''' for 27h, is ours alone: NASM
+// refuses it.)
+TEST_F(EncoderNasm, CharacterConstantsAgreeWithNasm) {
+  Compare({
+      {"MOV AL,'a'", "mov al,'a'"},
+      {"MOV AX,\"ab\"", "mov ax,\"ab\""},
+      {"MOV AX,'aB'", "mov ax,'aB'"},
+      {"CMP AL,'z'", "cmp al,'z'"},
+      {"MOV AL,'\"'", "mov al,'\"'"},
+      {"MOV AL,\"'\"", "mov al,\"'\""},
+      {"MOV AX,'\"a'", "mov ax,'\"a'"},
+      {"MOV AX,\"';\"", "mov ax,\"';\""},
+      {"ADD AL,'a'-'A'", "add al,'a'-'A'"},
+      {"MOV BYTE PTR [BX+'a'],'b'", "mov byte [bx+'a'],'b'"},
+  });
+}
+
 }  // namespace
 }  // namespace asm88::encoder

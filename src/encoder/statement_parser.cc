@@ -182,6 +182,29 @@ bool HexNumber(std::string_view text, std::size_t i, std::uint16_t& value) {
   return true;
 }
 
+// The character constant whose opening quote is at text[i]: one or two characters up to the
+// same quote, a doubled quote inside standing for that quote ('''' is 27h). Two characters
+// make a word whose low byte is the first, as they lie in memory. Leaves i after the closing
+// quote; false for an empty, longer or unclosed constant.
+bool ScanCharacterConstant(std::string_view text, std::size_t& i, std::uint16_t& value) {
+  const char quote = text[i];
+  unsigned word = 0;
+  int length = 0;
+  for (std::size_t j = i + 1; j < text.size(); ++j) {
+    if (text[j] == quote) {
+      if (j + 1 == text.size() || text[j + 1] != quote) {
+        i = j + 1;
+        value = static_cast<std::uint16_t>(word);
+        return length >= 1;
+      }
+      ++j;  // the first of a doubled quote
+    }
+    if (++length > 2) return false;
+    word |= static_cast<unsigned>(static_cast<unsigned char>(text[j])) << (8 * (length - 1));
+  }
+  return false;
+}
+
 // How far the parser looks ahead of its position: a segment override before '['.
 constexpr int MaxLookAhead = 2;
 
@@ -207,14 +230,9 @@ int Tokenize(std::string_view text, Token* tokens) {
     if ((ClassOf(c) & WordChar) != 0) {
       i = ScanWord(text, i, t);
     } else if (c == '\'' || c == '"') {
-      std::size_t close = text.find(c, i + 1);
-      std::size_t length = close == std::string_view::npos ? 0 : close - i - 1;
-      if (length < 1 || length > 2) return EndList(tokens, count, TokenKind::Bad);
-      // Two characters make a word whose low byte is the first, as they lie in memory.
-      unsigned value = static_cast<unsigned char>(text[i + 1]);
-      if (length == 2) value |= static_cast<unsigned>(static_cast<unsigned char>(text[i + 2])) << 8;
-      t = Token{TokenKind::Char, 0, static_cast<std::uint16_t>(value), 0, 0};
-      i = close + 1;
+      std::uint16_t value = 0;
+      if (!ScanCharacterConstant(text, i, value)) return EndList(tokens, count, TokenKind::Bad);
+      t = Token{TokenKind::Char, 0, value, 0, 0};
     } else if ((ClassOf(c) & PunctChar) != 0) {
       t = Token{TokenKind::Punct, c, 0, 0, 0};
       ++i;

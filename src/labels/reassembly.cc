@@ -125,13 +125,13 @@ RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry
   const bool statementIsEquate =
       entry.TextPosition <= last && run.SourceText[entry.TextPosition] == '=';
   ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
-  bool inQuotes = false;
+  std::uint8_t openQuote = 0;
   int charsInState = 0;
   LabelName8 name = BlankName();
   Selector selector = Selector::Plain;
   for (int position = entry.TextPosition; position <= last; ++position) {
     auto c = static_cast<std::uint8_t>(run.SourceText[position]);
-    ScannerState next = NextState(state, ClassInState(state, inQuotes, c));
+    ScannerState next = NextState(state, ClassInState(state, openQuote, c));
     if (next != state) {
       if (state == ScannerState::InOperandLabel) {
         Splice(run, entry, statementIsEquate, placeholders, name, selector, out);

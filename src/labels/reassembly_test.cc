@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/listing.h"
+#include "scanner/line_syntax.h"
 #include "support/run_harness.h"
 #include "support/scratch_dir.h"
 
@@ -23,11 +24,17 @@ struct Handed {
   bool HasReference;
 };
 
-// The text as the service gets it: upper case, without trailing blanks or control characters.
+// The text as the service gets it: upper case outside quotes, without trailing blanks or control
+// characters.
 std::string Prepared(const RebuiltStatement& statement) {
   std::string text(statement.Text.data() + 1, statement.Length);
   while (!text.empty() && static_cast<unsigned char>(text.back()) < 0x21) text.pop_back();
-  return UpperCase(text);
+  std::uint8_t openQuote = 0;
+  for (char& c : text) {
+    TrackQuote(openQuote, static_cast<std::uint8_t>(c));
+    if (openQuote == 0) c = UpperCase(c);
+  }
+  return text;
 }
 
 // At each first assembly, rebuilds the statement from the kept text of the line being read.
@@ -130,14 +137,28 @@ TEST(RebuildStatement, GivesEveryGeneratedStatementAsTheScannerHandedItOver) {
   EXPECT_GT(references, 5000);
 }
 
-// The quote right after a reference name is no quote, so the second quote opens quoting and the
-// ";" is statement text: when the line is read and when it is rebuilt.
-TEST(RebuildStatement, KeepsAQuoteRightAfterAReferenceNameUnquoted) {
-  testing::RecordingService service;
-  Harness h;
-  h.Service = &service;
-  h.Assemble(" MOV AL,%<L'X';C\r\nL = 1234\r\n");
-  EXPECT_EQ(service.Statements, (std::vector<std::string>{"MOV AL,80'X';C", "MOV AL,34'X';C"}));
+// A quote right after a reference name opens a string as any other, so the ";" after the string
+// starts the comment: when the line is read and when it is rebuilt. Quoted text keeps its case
+// in both.
+TEST(RebuildStatement, ReadsQuotesAsTheScannerDid) {
+  struct Case {
+    std::string Line;
+    std::vector<std::string> Handed;  // first assembly, then the rebuild once L is known
+  };
+  const Case cases[] = {
+      {" MOV AL,%<L'X';C", {"MOV AL,80'X'", "MOV AL,34'X'"}},
+      {" cmp ax,%L+'\"'+\"'\" ;'", {"CMP AX,8080+'\"'+\"'\"", "CMP AX,1234+'\"'+\"'\""}},
+      {" mov byte ptr [bx+%L],'a' ;'b'",
+       {"MOV BYTE PTR [BX+8080],'a'", "MOV BYTE PTR [BX+1234],'a'"}},
+      {" mov ax,;%L", {"MOV AX,"}},
+  };
+  for (const Case& c : cases) {
+    testing::RecordingService service;
+    Harness h;
+    h.Service = &service;
+    h.Assemble(c.Line + "\r\nL = 1234\r\n");
+    EXPECT_EQ(service.Statements, c.Handed) << c.Line;
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void ResetLineState(RunState& run) {
   pass.State = ScannerState::LineStart;
   pass.PrevState = ScannerState::LineStart;
   pass.CharsInState = 0;
-  pass.InQuotes = false;
+  pass.OpenQuote = 0;
   pass.LinePendingCount = 0;
   pass.LabelName = BlankName();
   pass.OperandLabel = BlankName();

@@ -22,7 +22,7 @@ struct AssemblyPass {
   CharacterClass CharClass = CharacterClass::OtherChar;
   std::uint8_t CurrentChar = 0;
   bool DefinesPendingLabel = false;
-  bool InQuotes = false;
+  std::uint8_t OpenQuote = 0;  // the quote a string of the statement began with; 0: none
   std::int16_t CharsInState = 0;
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};

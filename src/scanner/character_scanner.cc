@@ -85,7 +85,7 @@ inline void DispatchAction(RunState& run, ScannerState state, CallKind kind) {
 void ScannerStep(RunState& run) {
   AssemblyPass& pass = run.Pass;
   std::uint8_t c = pass.CurrentChar;
-  pass.CharClass = ClassInState(pass.State, pass.InQuotes, c);
+  pass.CharClass = ClassInState(pass.State, pass.OpenQuote, c);
   // A tab that separates words is read as the blank it stands for, in the statement and in its
   // kept text alike; a quoted one stays a tab.
   if (pass.CharClass == CharacterClass::Blank) pass.CurrentChar = ' ';

@@ -55,12 +55,27 @@ constexpr bool IsNameChar(std::uint8_t c) {
 extern const std::array<CharacterClass, 256> ClassOfByte;
 extern const std::array<std::array<ScannerState, 7>, ScannerStateCount> TransitionTable;
 
-// The class of byte `c` read in `state`, with the quotes tracked: a quote flips `inQuotes` only
-// in InStatement, so one right after a reference name is no quote; while quoted, every byte but
-// the CR is OtherChar.
-inline CharacterClass ClassInState(ScannerState state, bool& inQuotes, std::uint8_t c) {
-  if (state == ScannerState::InStatement && (c == '\'' || c == '"')) inQuotes = !inQuotes;
-  if (inQuotes && c != CR) return CharacterClass::OtherChar;
+constexpr bool IsQuote(std::uint8_t c) { return c == '\'' || c == '"'; }
+
+// Quoted text ends only at the quote that opened it, so "'" and '"' are strings of one
+// character; a doubled quote inside ends the string and opens it again, which keeps the text
+// quoted. `openQuote` is that quote, 0 outside quotes.
+constexpr void TrackQuote(std::uint8_t& openQuote, std::uint8_t c) {
+  if (openQuote == 0) {
+    if (IsQuote(c)) openQuote = c;
+  } else if (c == openQuote) {
+    openQuote = 0;
+  }
+}
+
+// The class of byte `c` read in `state`, with the quotes tracked in the statement (a quote
+// right after a reference name opens a string too); while quoted, every byte but the CR is
+// OtherChar.
+inline CharacterClass ClassInState(ScannerState state, std::uint8_t& openQuote, std::uint8_t c) {
+  if (state == ScannerState::InStatement || state == ScannerState::InOperandLabel) {
+    TrackQuote(openQuote, c);
+  }
+  if (openQuote != 0 && c != CR) return CharacterClass::OtherChar;
   return ClassOfByte[c];
 }
 

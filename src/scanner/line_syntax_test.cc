@@ -20,7 +20,7 @@ using Statements = std::vector<std::string>;
 struct LineCase {
   const char* What;
   std::string Line;
-  Statements Handed;  // what reaches the service, upper-cased and trimmed
+  Statements Handed;  // what reaches the service, upper-cased outside quotes and trimmed
   bool Malformed;
 };
 
@@ -48,13 +48,13 @@ const LineCase LineCases[] = {
     {"%<< is malformed", " MOV AX,%<<A", {}, true},
     {"< and > alone are statement characters", " CMP <A>,>", {"CMP <A>,>"}, false},
     {"; and % inside quotes belong to the statement", " DB ';%A',%A ;x", {"DB ';%A',1234"}, false},
-    {"an unclosed quote runs to the line's end", " DB 'open;x", {"DB 'OPEN;X"}, false},
-    {"a double quote closes a single one", " DB 'a\";%A", {"DB 'A\""}, false},
-    // The quote right after a reference name does not open quoting, so the next quote does: the
-    // ";" after it is quoted text, not a comment.
-    {"a quote right after a reference name is no quote",
+    {"an unclosed quote runs to the line's end", " DB 'open;x", {"DB 'open;x"}, false},
+    {"a string ends only at the quote that opened it", " DB 'a\";%A' ;x", {"DB 'a\";%A'"}, false},
+    {"so does a double-quoted one", " DB \"a';%A\",%A ;x", {"DB \"a';%A\",1234"}, false},
+    {"a doubled quote keeps the text quoted", " DB 'it''s;%A' ;x", {"DB 'it''s;%A'"}, false},
+    {"a quote right after a reference name opens a string",
      " MOV AL,%<A'X';C",
-     {"MOV AL,34'X';C"},
+     {"MOV AL,34'X'"},
      false},
     {"1Ah inside a statement is dropped from it", " MOV AX,\x1A%A", {"MOV AX,1234"}, false},
     {"1Ah (octal 32) ends a reference name", " MOV AX,%A\032B", {"MOV AX,1234B"}, false},
