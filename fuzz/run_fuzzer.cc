@@ -144,18 +144,33 @@ void CheckSummary(const Outcome& outcome, const std::string& mode) {
   }
 }
 
+// Whether a message's text, each "<...>" of it standing for any value, reads `text`.
+bool MatchesMessageText(std::string_view text, std::string_view pattern) {
+  std::size_t open = pattern.find('<');
+  std::size_t close = pattern.find('>', open);
+  if (open == std::string_view::npos || close == std::string_view::npos) return text == pattern;
+  if (!text.starts_with(pattern.substr(0, open))) return false;
+  for (std::size_t at = open; at <= text.size(); ++at) {
+    if (MatchesMessageText(text.substr(at), pattern.substr(close + 1))) return true;
+  }
+  return false;
+}
+
 // The row of a message below a directive, which the listing shows and the
 // dump does not keep.
 bool IsDirectiveMessage(const std::string& row) {
+  constexpr std::string_view head = "**** ";
+  constexpr std::string_view lineHead = "  (LINE ";
+  std::size_t lineAt = row.rfind(lineHead);
+  if (!row.starts_with(head) || !row.ends_with(") ****") || lineAt == std::string::npos) {
+    return false;
+  }
+  std::string_view line(row);
+  line = line.substr(lineAt + lineHead.size(), line.size() - lineAt - lineHead.size() - 6);
+  if (line.empty() || line.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  std::string_view text = std::string_view(row).substr(head.size(), lineAt - head.size());
   for (const Message& message : MessageCatalogue()) {
-    if (message.Shape != Frame::Directive) continue;
-    std::string head = "**** " + std::string(message.Text) + "  (LINE ";
-    if (!row.starts_with(head) || !row.ends_with(") ****")) continue;
-    std::string_view line(row);
-    line = line.substr(head.size(), line.size() - head.size() - 6);
-    if (!line.empty() && line.find_first_not_of("0123456789") == std::string_view::npos) {
-      return true;
-    }
+    if (message.Shape == Frame::Directive && MatchesMessageText(text, message.Text)) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "assembly/directives.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "assembly/expression.h"
 #include "console/listing.h"
@@ -11,64 +12,153 @@ namespace asm88 {
 
 namespace {
 
-// Every character but blanks from `from` to the end, evaluated.
-std::uint16_t GatherOperand(const StatementCall& call, int from) {
-  StatementBuffer operand{};
-  std::uint16_t kept = 0;
+// A tab separates as a blank does.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Every character but blanks from `from` to the end: the operand of .ORG, "=" and R.
+std::string_view GatherOperand(const StatementCall& call, int from, StatementBuffer& operand) {
+  std::size_t kept = 0;
   for (int p = from; p <= call.Length; ++p) {
-    if (call.Text[p] == ' ') continue;
-    operand[++kept] = call.Text[p];
+    if (!IsBlank(call.Text[p])) operand[kept++] = call.Text[p];
   }
-  return EvaluateExpression(operand.data(), static_cast<std::uint16_t>(kept + 1));
+  return {operand.data(), kept};
 }
 
-void ReportDirectiveError(RunState& run, const StatementCall& call, MessageId message) {
-  if (call.FirstAssembly) ShowMessage(run, message, call.LineNumber);
+std::uint16_t EvaluateGathered(const StatementCall& call, int from, OperandFaults& faults) {
+  StatementBuffer operand{};
+  return EvaluateOperand(GatherOperand(call, from, operand), faults);
 }
 
-void Org(RunState& run, const StatementCall& call) {
-  call.Location = GatherOperand(call, 5);
+// Tells what the operands held that was not understood, once for the statement. In first
+// assembly that is the first fault; while labels are still to come, only one that their values
+// cannot change, the others waiting for the statement to be assembled again with the values.
+// Assembled again, the fault goes to the caller, who tells it when it is news.
+StatementResult Tell(RunState& run, const StatementCall& call, const OperandFaults& faults) {
+  StatementResult result;
+  if (!call.FirstAssembly) {
+    if (faults.First) {
+      result.Error = faults.First->Id;
+      result.ErrorNamed = faults.First->Named;
+    }
+    return result;
+  }
+  const std::optional<OperandFault>& told = call.AllLabelsKnown ? faults.First : faults.FirstInText;
+  if (told) {
+    ShowMessage(run, told->Id, call.LineNumber, {told->Named});
+    result.Error = told->Id;
+    result.Refused = true;
+  }
+  return result;
+}
+
+StatementResult ReportDirectiveError(RunState& run, const StatementCall& call, MessageId message) {
+  OperandFaults faults;
+  faults.Note(message);
+  return Tell(run, call, faults);
+}
+
+void Org(RunState& run, const StatementCall& call, OperandFaults& faults) {
+  call.Location = EvaluateGathered(call, 5, faults);
   if (call.Location < run.StartOffset) run.StartOffset = call.Location;
   if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
 }
 
-void DefineData(RunState& run, const StatementCall& call) {
-  StatementBuffer item{};
+bool EndsItem(char c) { return IsBlank(c) || c == ',' || c == 'R' || c == 'r'; }
+
+// Signs, then a digit: a number with its sign starts at p.
+bool SignedNumberAt(const StatementCall& call, int p) {
+  while (p <= call.Length && (call.Text[p] == '+' || call.Text[p] == '-')) ++p;
+  return p <= call.Length && IsHexDigit(call.Text[p]);
+}
+
+bool FitsByte(std::uint16_t v) { return v <= 0x00FF || v >= 0xFF80; }
+
+// A character of an item list that starts no item and separates none.
+void NoteStray(const StatementCall& call, int p, OperandFaults& faults) {
+  char c = call.Text[p];
+  if (c == '+' || c == '-') {
+    faults.Note(MessageId::NumberExpectedAfter, std::string(1, c));
+  } else if (IsWordChar(c)) {
+    // A letter beyond F starts a word that no number can be.
+    int end = p;
+    while (end <= call.Length && IsWordChar(call.Text[end])) ++end;
+    faults.Note(MessageId::NotAHexadecimalNumber,
+                NamedWord({call.Text + p, static_cast<std::size_t>(end - p)}));
+  } else {
+    faults.Note(MessageId::UnexpectedCharacter, ShownCharacter(c));
+  }
+}
+
+// .DB and .DW: items (numbers and strings) separated by "," or blanks, optionally followed by R
+// and a repeat count.
+void DefineData(RunState& run, const StatementCall& call, OperandFaults& faults) {
   std::array<std::uint8_t, DataBytesSize> dataBytes{};
   int byteCount = 0;
   auto append = [&](std::uint8_t byte) {
     if (byteCount < DataBytesSize) dataBytes[byteCount++] = byte;
   };
-  bool word = UpperCase(call.Text[3]) == 'W';
+  const char* text = call.Text;
+  const bool word = UpperCase(text[3]) == 'W';
+  bool anyItem = false;
+  bool itemDue = false;  // a "," wants an item after it
+  bool repeat = false;
   int p = 4;
-  char current = ' ';
-  while (p <= call.Length && current != 'R') {
-    current = UpperCase(call.Text[p]);
-    if ((current >= '0' && current <= '9') || (current >= 'A' && current <= 'F')) {
-      // The item runs to the first blank, "," or R, whatever it holds.
-      std::uint16_t index = 1;
-      while (p <= call.Length && current != ',' && current != 'R' && current != ' ') {
-        current = UpperCase(call.Text[p]);
-        item[index] = current;
-        if (current != ' ' && current != ',' && current != 'R') ++index;
-        ++p;
-      }
-      --p;
-      std::uint16_t v = EvaluateExpression(item.data(), index);
+  while (p <= call.Length && !repeat) {
+    char c = text[p];
+    if (IsHexDigit(c) || (c == '-' && SignedNumberAt(call, p))) {
+      // A number runs to the first blank, "," or R, whatever it holds.
+      int end = p;
+      while (end <= call.Length && !EndsItem(text[end])) ++end;
+      std::uint16_t v = EvaluateOperand({text + p, static_cast<std::size_t>(end - p)}, faults);
+      if (!word && !FitsByte(v)) faults.Note(MessageId::ValueDoesNotFitAByte, HexWord(v), true);
       append(static_cast<std::uint8_t>(v & 0xFF));
       if (word) append(static_cast<std::uint8_t>(v >> 8));
-    } else if (current == '\'') {
-      ++p;
-      while (p <= call.Length && call.Text[p] != '\'') {
-        append(static_cast<std::uint8_t>(call.Text[p]));
+      anyItem = true;
+      itemDue = false;
+      p = end;
+    } else if (c == '\'' || c == '"') {
+      // A string ends at the quote that opened it; a doubled one inside stands for it.
+      bool closed = false;
+      for (++p; p <= call.Length; ++p) {
+        if (text[p] == c) {
+          if (p == call.Length || text[p + 1] != c) {
+            closed = true;
+            ++p;
+            break;
+          }
+          ++p;
+        }
+        append(static_cast<std::uint8_t>(text[p]));
         if (word) append(' ');
-        ++p;
       }
-      current = '\'';
+      if (!closed) faults.Note(MessageId::StringNotClosed);
+      anyItem = true;
+      itemDue = false;
+    } else if (c == 'R' || c == 'r') {
+      repeat = true;
+      ++p;
+    } else if (c == ',') {
+      if (itemDue || !anyItem) faults.Note(MessageId::EmptyItem);
+      itemDue = true;
+      ++p;
+    } else {
+      // A "+" before a number only says what the number is.
+      if (!IsBlank(c) && !(c == '+' && SignedNumberAt(call, p))) NoteStray(call, p, faults);
+      ++p;
     }
-    ++p;
   }
-  std::uint16_t repeatCount = current == 'R' ? GatherOperand(call, p) : 1;
+  if (itemDue) {
+    faults.Note(MessageId::EmptyItem);
+  } else if (!anyItem) {
+    faults.Note(MessageId::OperandExpected);
+  }
+  std::uint16_t repeatCount = 1;
+  if (repeat) {
+    StatementBuffer operand{};
+    std::string_view count = GatherOperand(call, p, operand);
+    if (count.empty()) faults.Note(MessageId::RepeatCountExpected);
+    repeatCount = count.empty() ? 0 : EvaluateOperand(count, faults);
+  }
 
   // Only what fits the object code buffer is stored; the location still moves
   // on by the whole amount (at most to FFFFh), which stops the run at its limit.
@@ -91,37 +181,40 @@ bool IsOrgDirective(const char* text, std::uint16_t length) {
          UpperCase(text[4]) == 'G';
 }
 
-void AssembleDirective(RunState& run, const StatementCall& call) {
+StatementResult AssembleDirective(RunState& run, const StatementCall& call) {
   char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
   char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';
+  OperandFaults faults;
   if (c2 == 'O') {
-    if (IsOrgDirective(call.Text, call.Length)) {
-      Org(run, call);
-    } else {
-      ReportDirectiveError(run, call, MessageId::OrgExpected);
+    if (!IsOrgDirective(call.Text, call.Length)) {
+      return ReportDirectiveError(run, call, MessageId::OrgExpected);
     }
+    Org(run, call, faults);
   } else if (call.Length >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
-    DefineData(run, call);
+    DefineData(run, call, faults);
   } else {
-    ReportDirectiveError(run, call, MessageId::DbOrDwExpected);
+    return ReportDirectiveError(run, call, MessageId::DbOrDwExpected);
   }
+  return Tell(run, call, faults);
 }
 
-void AssignEquate(RunState& run, const StatementCall& call) {
-  std::uint16_t value = GatherOperand(call, 2);
+StatementResult AssignEquate(RunState& run, const StatementCall& call) {
+  OperandFaults faults;
+  std::uint16_t value = EvaluateGathered(call, 2, faults);
   if (call.EquateLabel == None) {
-    if (call.FirstAssembly) ShowMessage(run, MessageId::LabelExpected, call.LineNumber);
-    return;
+    return ReportDirectiveError(run, call, MessageId::LabelExpected);
   }
   LabelEntry& label = run.LabelTable[call.EquateLabel];
+  StatementResult result = Tell(run, call, faults);
   // Assembled again, the "=" only finishes a value it gave; a later definition
   // of the label (reported as a duplicate) has replaced it otherwise.
-  if (!call.FirstAssembly && !label.Provisional) return;
+  if (!call.FirstAssembly && !label.Provisional) return result;
   label.Value = value;
   label.Defined = true;
   // A value built on a placeholder is not final: statements that use the
   // label wait for it as for the labels it is made of.
   label.Provisional = !call.AllLabelsKnown;
+  return result;
 }
 
 }  // namespace asm88

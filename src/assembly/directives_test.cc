@@ -28,29 +28,186 @@ TEST(DataDirectives, StoreTheirItems) {
       {".DW 'AB'", {0x41, 0x20, 0x42, 0x20}},
       {".DB 0 R 10", Bytes(16, 0x00)},
       {".DB 1,2R3", {1, 2, 1, 2, 1, 2}},
+      {".DB '*'R3", {'*', '*', '*'}},
       {".DB 1+2*3", {0x07}},
       {".DB 1 +2", {0x01, 0x02}},
-      {".DB -1", {0x01}},
+      {".DB 1 -1", {0x01, 0xFF}},
+      {".DB --1,+1", {0x01, 0x01}},
       {".DB 0-1", {0xFF}},
-      {".db 0a", {0x0A}},
-      {".DW 12345", {0x45, 0x23}},
-      {".DB \"AB\"", {0xAB}},
+      {".DB -80,FF80", {0x80, 0x80}},
+      {".db 0a,0B", {0x0A, 0x0B}},
+      {".DW 0000FFFF", {0xFF, 0xFF}},
+      {".DB \"AB\"", {0x41, 0x42}},
+      {".DB \"a'b\",'a\"b'", {'a', '\'', 'b', 'a', '"', 'b'}},
+      {".DB ''''", {'\''}},
+      {".DB \"\"\"\"", {'"'}},
       {".DW 'A'", {0x41, 0x20}},
+      {".DW 'a'''", {0x61, 0x20, 0x27, 0x20}},
       {".DB ''", {}},
-      {".DB", {}},
       {".DB 1,2 R 0", {}},
       {".DB 5 r 3", {5, 5, 5}},
-      {".DB X1", {0x01}},
+      {".DB\t1\t2", {0x01, 0x02}},
       {".DB 'a;b'", {'a', ';', 'b'}},
-      {".DB 'open", {'o', 'p', 'e', 'n'}},
-      {".DB 1/0", {0x00}},
+      {".DB 1 , 2", {0x01, 0x02}},
   };
   for (const DataCase& c : cases) {
     Harness h;
     h.Assemble(" " + c.Statement + "\r\n");
     EXPECT_EQ(h.Object(), c.Stored) << c.Statement;
-    EXPECT_EQ(h.Run->ErrorCount, 0) << c.Statement;
+    EXPECT_EQ(h.Run->ErrorCount, 0) << c.Statement << "\n" << h.ScreenText();
   }
+}
+
+// A directive line read as the user wrote it, or told: each case is a source after "MSG .DB 0",
+// so that its line is 2. The bytes and the location stay what they always were, whatever is not
+// understood, so that the rest of the program lies where it did; only the message, the count and
+// the status are new.
+struct ReadingCase {
+  std::string Lines;
+  Bytes Object;
+  std::string Message;  // told at line 2; empty when the line is understood
+};
+
+void ExpectReading(const ReadingCase& c) {
+  for (const bool fast : {false, true}) {
+    Harness h(60);
+    int status = h.Assemble("MSG .DB 0\r\n" + c.Lines,
+                            fast ? std::vector<std::string>{"-F"} : std::vector<std::string>{});
+    std::string what = c.Lines + (fast ? " (fast)" : "");
+    EXPECT_EQ(h.Object(), c.Object) << what;
+    EXPECT_EQ(status, c.Message.empty() ? 0 : 200) << what << "\n" << h.ScreenText();
+    EXPECT_EQ(h.Run->ErrorCount, c.Message.empty() ? 0 : 1) << what;
+    std::string diagnostic =
+        c.Message.empty() ? "" : h.PathOf("TEST") + ".ASM:2: error: " + c.Message + "\n";
+    EXPECT_EQ(h.DiagnosticLines(), diagnostic) << what;
+    if (!c.Message.empty()) {
+      EXPECT_NE(h.ScreenText().find("\n**** " + c.Message + "  (LINE 2) ****\n"), std::string::npos)
+          << what << "\n"
+          << h.ScreenText();
+    }
+  }
+}
+
+TEST(DirectiveOperands, AreReadAsWrittenOrTold) {
+  const ReadingCase cases[] = {
+      {" .DB \"Error\",0\r\n", {0x00, 0x45, 0x72, 0x72, 0x6F, 0x72, 0x00}, ""},
+      {" .DB \"lower\",0D,0A,24\r\n", {0x00, 'l', 'o', 'w', 'e', 'r', 0x0D, 0x0A, 0x24}, ""},
+      {" .DB 'ab\r\n", {0x00, 0x61, 0x62}, "STRING NOT CLOSED"},
+      {" .DW MSG\r\n", {0x00}, "NOT A HEXADECIMAL NUMBER: MSG"},
+      {" .DW TABLE\r\n", {0x00, 0x5E, 0xAC}, "NOT A HEXADECIMAL NUMBER: TABLE"},
+      {" .DW 100H\r\n", {0x00, 0x11, 0x10}, "NOT A HEXADECIMAL NUMBER: 100H"},
+      {"X = 5Z\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x73}, "NOT A HEXADECIMAL NUMBER: 5Z"},
+      {" .ORG 100G\r\n .DB 1\r\n", {0x01}, "NOT A HEXADECIMAL NUMBER: 100G"},
+      {" .DB 12345\r\n", {0x00, 0x45}, "NUMBER TOO LARGE: 12345"},
+      {" .DW 12345\r\n", {0x00, 0x45, 0x23}, "NUMBER TOO LARGE: 12345"},
+      {" .DB 100\r\n", {0x00, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H"},
+      {" .DB 1FF\r\n", {0x00, 0xFF}, "VALUE DOES NOT FIT A BYTE: 01FFH"},
+      {" .DB -81\r\n", {0x00, 0x7F}, "VALUE DOES NOT FIT A BYTE: FF7FH"},
+      {"BIG .DB %BIG\r\n", {0x00, 0x01}, "VALUE DOES NOT FIT A BYTE: 0101H"},
+      {" .DB -1\r\n", {0x00, 0xFF}, ""},
+      {" .DW -1\r\n", {0x00, 0xFF, 0xFF}, ""},
+      {" .DB 10/0\r\n", {0x00, 0x00}, "DIVISION BY ZERO"},
+      {" .DB 1,,2\r\n", {0x00, 0x01, 0x02}, "EMPTY ITEM"},
+      {" .DB ,1\r\n", {0x00, 0x01}, "EMPTY ITEM"},
+      {" .DB 1,\r\n", {0x00, 0x01}, "EMPTY ITEM"},
+      {" .DB 1,2 R\r\n", {0x00}, "REPEAT COUNT EXPECTED"},
+      {" .DB R 2\r\n", {0x00}, "OPERAND EXPECTED"},
+      {" .DB 1+\r\n", {0x00, 0x01}, "NUMBER EXPECTED AFTER +"},
+      {" .DB 1 + 2\r\n", {0x00, 0x01, 0x02}, "NUMBER EXPECTED AFTER +"},
+      {" .DB -\r\n", {0x00}, "NUMBER EXPECTED AFTER -"},
+      {" .DB 2*/3\r\n", {0x00, 0x06}, "NUMBER EXPECTED AFTER *"},
+      {" .DB (1)\r\n", {0x00, 0x01}, "UNEXPECTED CHARACTER: ("},
+      {" .DB 1 R 2,3\r\n", {0x00, 0x01, 0x01, 0x01, 0x01, 0x01}, "UNEXPECTED CHARACTER: ,"},
+      {" .ORG\r\n", Bytes(0x0101, 0x00), "OPERAND EXPECTED"},
+      {"X =\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x00}, "OPERAND EXPECTED"},
+      {" .DB\r\n", {0x00}, "OPERAND EXPECTED"},
+      {" .DB X1\r\n", {0x00, 0x01}, "NOT A HEXADECIMAL NUMBER: X1"},
+      {" .DB 1 2\r\n", {0x00, 0x01, 0x02}, ""},
+      {" .DB 0A,0D ; crlf\r\n", {0x00, 0x0A, 0x0D}, ""},
+      {" .db 1\r\n", {0x00, 0x01}, ""},
+      {" .DB 'a'\r\n", {0x00, 0x61}, ""},
+      {" .org 1ff\r\n .DB 1\r\n", {0x01}, ""},
+      {" .ORG 1 01\r\n .DB 1\r\n", {0x01}, ""},
+      {"X = 1f\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x1F}, ""},
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+// Each string ends at the quote that opened it, on every reader of the line, and a doubled quote
+// inside it stands for that quote.
+TEST(DirectiveOperands, EndAStringAtTheQuoteThatOpenedIt) {
+  const ReadingCase cases[] = {
+      {" .DB '\"' ; c\r\n", {0x00, 0x22}, ""},
+      {" .DB '\"',0 ; comment\r\nL .DB %<L\r\n", {0x00, 0x22, 0x00, 0x03}, ""},
+      {" .DW '\"' ; 12\r\n", {0x00, 0x22, 0x20}, ""},
+      {"LBL = 41\r\n .DB '\"',%LBL\r\n", {0x00, 0x22, 0x41}, ""},
+      {" CMP AL,'\"' ; double quotes?\r\n", {0x00, 0x3C, 0x22}, ""},
+      {" .DB 'it''s'\r\n", {0x00, 'i', 't', '\'', 's'}, ""},
+      {" .DB \"say \"\"hi\"\"\"\r\n", {0x00, 's', 'a', 'y', ' ', '"', 'h', 'i', '"'}, ""},
+      // Assembled again once the label is known, rebuilt from the line as written.
+      {" .DB '\"',%<L ; c\r\nL = 41\r\n", {0x00, 0x22, 0x41}, ""},
+      {" .DB 'it''s;',%<L ; '\r\nL = 41\r\n", {0x00, 'i', 't', '\'', 's', ';', 0x41}, ""},
+      {" CMP AL,%<L-'\"'+'\"' ; '\r\nL = 41\r\n", {0x00, 0x3C, 0x41}, ""},
+      {" .DB 'ab,%<L\r\nL = 41\r\n", {0x00, 'a', 'b', ',', '%', '<', 'L'}, "STRING NOT CLOSED"},
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+// Quoted characters keep their case in instructions, when the line is read and when it is
+// assembled again.
+TEST(DirectiveOperands, QuotedCharactersKeepTheirCase) {
+  const ReadingCase cases[] = {
+      {" CMP AL,'a'\r\n", {0x00, 0x3C, 0x61}, ""},
+      {" mov ax,\"ab\"\r\n", {0x00, 0xB8, 0x61, 0x62}, ""},
+      {" MOV BYTE PTR [BX+%L],'a'\r\nL = 2\r\n", {0x00, 0xC6, 0x47, 0x02, 0x61, 0x90}, ""},
+      {" .DB 'Ab'\r\n", {0x00, 0x41, 0x62}, ""},
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+// What only the labels' values show is told when the last of them is known, in the re-assembly
+// style and once; what the text shows is told at the line, and not again.
+TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
+  struct Case {
+    std::string Lines;  // after "MSG .DB 0", the directive on line 2 at 0101h
+    Bytes Object;
+    std::string Message;  // counted once
+    bool Reassembled;     // told when assembled again, else at its line
+  };
+  const Case cases[] = {
+      {" .DB %L\r\nL = 100\r\n", {0x00, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
+      {" .DB 100,%<L\r\nL = 41\r\n", {0x00, 0x00, 0x41}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
+      {" .DB %A+%B\r\nA = 80\r\nB = 80\r\n",
+       {0x00, 0x00},
+       "VALUE DOES NOT FIT A BYTE: 0100H",
+       true},
+      {" .DW 10/%Z\r\nZ = 0\r\n", {0x00, 0x00, 0x00}, "DIVISION BY ZERO", true},
+      {"X = 10/%Z\r\nZ = 0\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x00}, "DIVISION BY ZERO", true},
+      {" .DB %L,,2\r\nL = 1\r\n", {0x00, 0x01, 0x02}, "EMPTY ITEM", false},
+      // A value for a byte waits for the labels of its statement, whether it holds one or not.
+      {" .DB %<L,100\r\nL = 1\r\n", {0x00, 0x01, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
+      {" .DB %<L,100H\r\nL = 1\r\n", {0x00, 0x01, 0x11}, "NOT A HEXADECIMAL NUMBER: 100H", false},
+  };
+  for (const Case& c : cases) {
+    Harness h(60);
+    int status = h.Assemble("MSG .DB 0\r\n" + c.Lines);
+    std::string screen = h.ScreenText();
+    std::string row = c.Reassembled ? "**** ERROR AT  0101: " + c.Message + " IN LINE 2 ****"
+                                    : "**** " + c.Message + "  (LINE 2) ****";
+    EXPECT_EQ(h.Object(), c.Object) << c.Lines;
+    EXPECT_EQ(status, 200) << c.Lines;
+    EXPECT_EQ(h.Run->ErrorCount, 1) << c.Lines << "\n" << screen;
+    EXPECT_NE(screen.find("\n" + row + "\n"), std::string::npos) << c.Lines << "\n" << screen;
+    EXPECT_EQ(h.DiagnosticLines(), h.PathOf("TEST") + ".ASM:2: error: " + c.Message + "\n")
+        << c.Lines;
+  }
+
+  // A value for a byte waits for its label; one never defined is told as such, not as too
+  // large for a byte.
+  Harness never(60);
+  never.Assemble("MSG .DB 0\r\n .DB %NEVER\r\n");
+  EXPECT_EQ(never.Run->ErrorCount, 1);
+  EXPECT_EQ(never.ScreenText().find("FIT A BYTE"), std::string::npos) << never.ScreenText();
 }
 
 TEST(DataDirectives, ADwStringOfFortyCharactersAndMoreKeepsEveryByte) {
@@ -83,13 +240,9 @@ TEST(Org, SetsTheLocationAndTheImageBounds) {
     std::uint16_t StartOffset;
   };
   const OrgCase cases[] = {
-      {" .ORG 100\r\n", 0x0100, 0x0100},
-      {" .org 200\r\n", 0x0200, 0x0200},
-      {" .Org 1ff\r\n", 0x0001, 0x0001},
-      {" .ORG\r\n", 0x0000, 0x0000},
-      {" .ORG100\r\n", 0x0100, 0x0100},
-      {" NOP\r\n .ORG 80\r\n", 0x0080, 0x0080},
-      {" .ORG 300\r\n .ORG 100\r\n", 0x0100, 0x0100},
+      {" .ORG 100\r\n", 0x0100, 0x0100},        {" .org 200\r\n", 0x0200, 0x0200},
+      {" .Org 1ff\r\n", 0x01FF, 0x01FF},        {" .ORG100\r\n", 0x0100, 0x0100},
+      {" NOP\r\n .ORG 80\r\n", 0x0080, 0x0080}, {" .ORG 300\r\n .ORG 100\r\n", 0x0100, 0x0100},
   };
   for (const OrgCase& c : cases) {
     Harness h;
@@ -123,7 +276,7 @@ TEST(Equates, GiveTheLineLabelAValue) {
   h.Assemble("LBL = 20*2\r\nONE = 1f\r\n MOV AX,%LBL\r\n");
   EXPECT_EQ(h.Run->LabelTable[1].Value, 0x0040);
   EXPECT_TRUE(h.Run->LabelTable[1].Defined);
-  EXPECT_EQ(h.Run->LabelTable[2].Value, 0x0001);
+  EXPECT_EQ(h.Run->LabelTable[2].Value, 0x001F);
   EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x40, 0x00}));
 }
 

@@ -1,41 +1,88 @@
 #include "assembly/expression.h"
 
+#include <algorithm>
+
+#include "console/listing.h"
+
 namespace asm88 {
 
-bool IsUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+namespace {
 
-// G to Z count on from 16: they do not end a number.
-int HexDigitValue(char c) { return c <= '9' ? c - '0' : c - 55; }
+// A message names at most this much of a word, so that its row stays within 80 columns.
+constexpr std::size_t NamedLength = 12;
 
-std::uint16_t ReadHexNumber(const char* operand, std::uint16_t& position, std::uint16_t n) {
-  unsigned value = 0;
-  while (position < n && IsUpperOrDigit(operand[position])) {
-    // A letter past F can carry beyond 16 bits; the number keeps its low 16.
-    value = ((value * 16) + static_cast<unsigned>(HexDigitValue(operand[position]))) & 0xFFFFu;
-    ++position;
+// The value of a word of letters and digits, read as a number: G to Z count on from 16 instead
+// of ending it, and it keeps its low 16 bits as it grows.
+std::uint32_t ReadNumber(std::string_view word, OperandFaults& faults) {
+  std::uint32_t value = 0;
+  std::uint32_t exact = 0;  // as far as it is needed to tell a number beyond FFFFh
+  bool hex = true;
+  for (char c : word) {
+    char upper = UpperCase(c);
+    auto digit = static_cast<std::uint32_t>(upper <= '9' ? upper - '0' : upper - 'A' + 10);
+    hex = hex && digit < 16;
+    value = (value * 16 + digit) & 0xFFFFu;
+    exact = std::min<std::uint32_t>(exact * 16 + digit, 0x10000u);
   }
-  --position;
-  return static_cast<std::uint16_t>(value);
+  if (!hex) {
+    faults.Note(MessageId::NotAHexadecimalNumber, NamedWord(word));
+  } else if (exact > 0xFFFFu) {
+    faults.Note(MessageId::NumberTooLarge, NamedWord(word));
+  }
+  return value;
 }
 
-std::uint16_t EvaluateExpression(const char* operand, std::uint16_t n) {
+}  // namespace
+
+void OperandFaults::Note(MessageId id, std::string named, bool fromValues) {
+  OperandFault fault{id, std::move(named), fromValues};
+  if (!FirstInText && !fromValues) FirstInText = fault;
+  if (!First) First = std::move(fault);
+}
+
+bool IsWordChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string NamedWord(std::string_view word) {
+  if (word.size() <= NamedLength) return std::string(word);
+  return std::string(word.substr(0, NamedLength - 3)) + "...";
+}
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+std::string ShownCharacter(char c) {
+  auto code = static_cast<std::uint8_t>(c);
+  if (code > 0x20 && code < 0x7F) return std::string(1, c);
+  return HexByte(code) + "H";
+}
+
+std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults) {
   // Sum and term wrap as 32-bit values; only the final 16 bits matter.
   std::uint32_t sum = 0;
   std::uint32_t term = 0;
   bool negative = false;
   bool multiplyPending = false;
   bool dividePending = false;
-  for (std::uint16_t position = 1; position < n; ++position) {
-    char c = operand[position];
-    if (IsUpperOrDigit(c)) {
-      std::uint32_t v = ReadHexNumber(operand, position, n);
+  // Where a number must come: at the start, and after an operator or a sign (the last of them).
+  bool numberDue = true;
+  char dueAfter = 0;
+  for (std::size_t i = 0; i < operand.size(); ++i) {
+    char c = operand[i];
+    if (IsWordChar(c)) {
+      std::size_t end = i;
+      while (end < operand.size() && IsWordChar(operand[end])) ++end;
+      std::uint32_t v = ReadNumber(operand.substr(i, end - i), faults);
+      i = end - 1;
       std::uint32_t s = negative ? 0u - v : v;
       if (multiplyPending) {
         term = term * s;
       } else if (dividePending) {
         auto dividend = static_cast<std::int64_t>(static_cast<std::int32_t>(term));
         auto divisor = static_cast<std::int64_t>(static_cast<std::int32_t>(s));
-        // Dividing by zero gives 0: operands report nothing, so the value must be defined.
+        if (divisor == 0) faults.Note(MessageId::DivisionByZero, {}, true);
         term = divisor == 0 ? 0u : static_cast<std::uint32_t>(dividend / divisor);
       } else {
         sum += term;
@@ -44,13 +91,28 @@ std::uint16_t EvaluateExpression(const char* operand, std::uint16_t n) {
       multiplyPending = false;
       dividePending = false;
       negative = false;
-    } else if (c == '-') {
-      negative = !negative;
-    } else if (c == '*') {
-      multiplyPending = true;
-    } else if (c == '/') {
-      dividePending = true;
+      numberDue = false;
+    } else if (c == '+' || c == '-' || c == '*' || c == '/') {
+      if (numberDue && (c == '*' || c == '/')) {
+        if (dueAfter != 0) {
+          faults.Note(MessageId::NumberExpectedAfter, std::string(1, dueAfter));
+        } else {
+          faults.Note(MessageId::NumberExpectedBefore, std::string(1, c));
+        }
+      }
+      if (c == '-') negative = !negative;
+      if (c == '*') multiplyPending = true;
+      if (c == '/') dividePending = true;
+      numberDue = true;
+      dueAfter = c;
+    } else {
+      faults.Note(MessageId::UnexpectedCharacter, ShownCharacter(c));
     }
+  }
+  if (operand.empty()) {
+    faults.Note(MessageId::OperandExpected);
+  } else if (numberDue && dueAfter != 0) {
+    faults.Note(MessageId::NumberExpectedAfter, std::string(1, dueAfter));
   }
   sum += term;
   return static_cast<std::uint16_t>(sum & 0xFFFFu);

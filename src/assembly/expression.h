@@ -1,17 +1,50 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/messages.h"
 
 namespace asm88 {
 
-// The 16-bit value of positions 1 to n - 1: hexadecimal numbers joined by
-// + - * /, "*" and "/" binding tighter; anything else only separates numbers.
-std::uint16_t EvaluateExpression(const char* operand, std::uint16_t n);
+// Something in a directive's operands that is not understood: the message that says so, with
+// the text it names.
+struct OperandFault {
+  MessageId Id;
+  std::string Named;  // the value of its message; empty when it has none
+  // It comes with the values of the labels (a value too large for a byte, a division by zero):
+  // with labels still to come it may go away, or come only with their values.
+  bool FromValues = false;
+};
 
-// The number that starts at `position`, left on its last character.
-std::uint16_t ReadHexNumber(const char* operand, std::uint16_t& position, std::uint16_t n);
+// What a directive's operands hold that is not understood: the first fault, and the first that
+// the text alone shows, which is the same whatever values its labels get.
+struct OperandFaults {
+  std::optional<OperandFault> First;
+  std::optional<OperandFault> FirstInText;
 
-bool IsUpperOrDigit(char c);
-int HexDigitValue(char c);
+  void Note(MessageId id, std::string named = {}, bool fromValues = false);
+};
+
+// 0-9, A-F and a-f.
+bool IsHexDigit(char c);
+// Letters and digits: what a number, or a word mistaken for one, is made of.
+bool IsWordChar(char c);
+
+// A word as a message names it: its first characters, so that the message row stays within
+// 80 columns.
+std::string NamedWord(std::string_view word);
+
+// A character as a message names it: itself when it can be seen, else its code ("09H").
+std::string ShownCharacter(char c);
+
+// The 16-bit value of a directive operand: hexadecimal numbers, their digits in either case,
+// joined by + - * / ("*" and "/" binding tighter, a "-" negating the number after it), with the
+// faults noted. Whatever the faults, the value is what the operand always gave: a letter beyond
+// F counts on (G is 16), a number keeps its last four digits, a division by zero gives 0, and
+// any other character only separates two numbers, which are added.
+std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults);
 
 }  // namespace asm88

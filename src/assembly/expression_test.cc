@@ -2,56 +2,95 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace asm88 {
 namespace {
 
-std::uint16_t Evaluate(const std::string& text) {
-  char operand[81] = {};
-  std::memcpy(operand + 1, text.data(), text.size());
-  return EvaluateExpression(operand, static_cast<std::uint16_t>(text.size() + 1));
-}
-
 struct Case {
-  const char* Text;
+  const char* Operand;
   std::uint16_t Value;
+  std::string Fault;  // the message of the first fault; empty when the operand is understood
 };
 
-TEST(EvaluateExpression, GivesTheValuesOfDirectiveOperands) {
+std::string FirstFault(const OperandFaults& faults) {
+  return faults.First ? MessageText(faults.First->Id, {faults.First->Named}) : "";
+}
+
+TEST(EvaluateOperand, GivesTheValuesOfDirectiveOperands) {
   const Case cases[] = {
-      {"", 0x0000},      {"100", 0x0100},    {"FFFF+1", 0x0000}, {"0-1", 0xFFFF},
-      {"10000", 0x0000}, {"12345", 0x2345},  {"1ff", 0x0001},    {"ff", 0x0000},
-      {"20*2", 0x0040},  {"20/3", 0x000A},   {"7/-2", 0xFFFD},   {"10*10/3", 0x0055},
-      {"1+2*3", 0x0007}, {"6*4/3", 0x0008},  {"6/4*3", 0x0003},  {"4*-2", 0xFFF8},
-      {"-8/3", 0xFFFE},  {"--5", 0x0005},    {"1,2", 0x0003},    {"1(2)", 0x0003},
-      {"*5", 0x0000},    {"5+", 0x0005},     {"1G", 0x0020},     {"G", 0x0010},
-      {"2*/3", 0x0006},  {"8080*2", 0x0100}, {"-1", 0xFFFF},     {"'A'", 0x000A},
+      {"100", 0x0100, ""},   {"FFFF+1", 0x0000, ""},   {"0-1", 0xFFFF, ""},
+      {"1ff", 0x01FF, ""},  // the digits in either case
+      {"ff", 0x00FF, ""},    {"0000FFFF", 0xFFFF, ""}, {"20*2", 0x0040, ""},
+      {"20/3", 0x000A, ""},  {"7/-2", 0xFFFD, ""},     {"10*10/3", 0x0055, ""},
+      {"1+2*3", 0x0007, ""}, {"6*4/3", 0x0008, ""},    {"6/4*3", 0x0003, ""},
+      {"4*-2", 0xFFF8, ""},  {"-8/3", 0xFFFE, ""},     {"--5", 0x0005, ""},
+      {"+5", 0x0005, ""},    {"-1", 0xFFFF, ""},       {"8080*2", 0x0100, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Evaluate(c.Text), c.Value) << "operand " << c.Text;
+    OperandFaults faults;
+    EXPECT_EQ(EvaluateOperand(c.Operand, faults), c.Value) << c.Operand;
+    EXPECT_EQ(FirstFault(faults), c.Fault) << c.Operand;
   }
 }
 
-TEST(EvaluateExpression, GivesDefinedValuesWhereArithmeticBreaksDown) {
-  EXPECT_EQ(Evaluate("5/0"), 0x0000);
-  EXPECT_EQ(Evaluate("7+5/0"), 0x0007);
-  // Letters beyond F go on counting (G is 16, Z is 35), and the number keeps its low 16 bits
-  // as it grows.
-  EXPECT_EQ(Evaluate("FFFG"), 0x0000);
-  EXPECT_EQ(Evaluate("ZZZZ"), 0x5553);
-  EXPECT_EQ(Evaluate("ZZZZZ"), 0x5553);
-  // The most negative 32-bit term divided by -1 must not trap.
-  EXPECT_EQ(Evaluate("8000*FFFF*-1/-1"), static_cast<std::uint16_t>(Evaluate("8000*FFFF*-1")));
+// What is not understood is told, the first fault of the operand; the value stays what the
+// operand always gave, so that a program keeps its bytes and its layout.
+TEST(EvaluateOperand, TellsWhatItDoesNotUnderstandAndKeepsItsValue) {
+  const Case cases[] = {
+      {"", 0x0000, "OPERAND EXPECTED"},
+      {"100H", 0x1011, "NOT A HEXADECIMAL NUMBER: 100H"},  // H counts 17
+      {"5Z", 0x0073, "NOT A HEXADECIMAL NUMBER: 5Z"},
+      {"MSG", 0x17D0, "NOT A HEXADECIMAL NUMBER: MSG"},
+      {"1G", 0x0020, "NOT A HEXADECIMAL NUMBER: 1G"},
+      {"FFFG", 0x0000, "NOT A HEXADECIMAL NUMBER: FFFG"},
+      {"ZZZZZ", 0x5553, "NOT A HEXADECIMAL NUMBER: ZZZZZ"},
+      {"TOOLONGANAME", 0x7B6E, "NOT A HEXADECIMAL NUMBER: TOOLONGANAME"},
+      {"TOOLONGANAMES", 0xB6FC, "NOT A HEXADECIMAL NUMBER: TOOLONGAN..."},
+      {"12345", 0x2345, "NUMBER TOO LARGE: 12345"},
+      {"10000", 0x0000, "NUMBER TOO LARGE: 10000"},
+      {"5/0", 0x0000, "DIVISION BY ZERO"},
+      {"7+5/0", 0x0007, "DIVISION BY ZERO"},
+      {"5+", 0x0005, "NUMBER EXPECTED AFTER +"},
+      {"5-", 0x0005, "NUMBER EXPECTED AFTER -"},
+      {"-", 0x0000, "NUMBER EXPECTED AFTER -"},
+      {"2*/3", 0x0006, "NUMBER EXPECTED AFTER *"},  // both pending: it multiplies
+      {"2+*3", 0x0006, "NUMBER EXPECTED AFTER +"},
+      {"*5", 0x0000, "NUMBER EXPECTED BEFORE *"},
+      {"1,2", 0x0003, "UNEXPECTED CHARACTER: ,"},  // two numbers, added
+      {"1(2)", 0x0003, "UNEXPECTED CHARACTER: ("},
+      {"'A'", 0x000A, "UNEXPECTED CHARACTER: '"},
+      {"1\x01", 0x0001, "UNEXPECTED CHARACTER: 01H"},
+      {"1\xC4", 0x0001, "UNEXPECTED CHARACTER: C4H"},
+  };
+  for (const Case& c : cases) {
+    OperandFaults faults;
+    EXPECT_EQ(EvaluateOperand(c.Operand, faults), c.Value) << c.Operand;
+    EXPECT_EQ(FirstFault(faults), c.Fault) << c.Operand;
+  }
 }
 
-TEST(ReadHexNumber, LeavesThePositionOnTheLastDigit) {
-  char operand[81] = {};
-  std::memcpy(operand + 1, "12+3", 4);
-  std::uint16_t position = 1;
-  EXPECT_EQ(ReadHexNumber(operand, position, 5), 0x12);
-  EXPECT_EQ(position, 2);
+// A fault that the labels' values may take away is kept apart from one the text shows, which
+// stays whatever the values: the first of each.
+TEST(EvaluateOperand, TellsFaultsOfTheValuesFromFaultsOfTheText) {
+  OperandFaults faults;
+  EvaluateOperand("10/0+1G+5Z", faults);
+  ASSERT_TRUE(faults.First && faults.FirstInText);
+  EXPECT_EQ(faults.First->Id, MessageId::DivisionByZero);
+  EXPECT_TRUE(faults.First->FromValues);
+  EXPECT_EQ(faults.FirstInText->Id, MessageId::NotAHexadecimalNumber);
+  EXPECT_EQ(faults.FirstInText->Named, "1G");
+
+  OperandFaults valuesOnly;
+  EvaluateOperand("1/0", valuesOnly);
+  EXPECT_TRUE(valuesOnly.First.has_value());
+  EXPECT_FALSE(valuesOnly.FirstInText.has_value());
+}
+
+// The most negative 32-bit term divided by -1 must not trap.
+TEST(EvaluateOperand, GivesDefinedValuesWhereArithmeticBreaksDown) {
+  OperandFaults faults;
+  EXPECT_EQ(EvaluateOperand("8000*FFFF*-1/-1", faults), EvaluateOperand("8000*FFFF*-1", faults));
 }
 
 }  // namespace

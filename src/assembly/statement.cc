@@ -97,6 +97,7 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
   StatementResult outcome{.Assumed = assumed,
                           .Refused = IsRefusal(result),
                           .Error = {},
+                          .ErrorNamed = {},
                           .OutOfRange = result.ErrorCode == encoder::BranchOutOfRange};
   if (result.ErrorCode != encoder::NoError) outcome.Error = ResultMessage(result);
 
@@ -133,9 +134,9 @@ StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
   StatementResult result;
   if (call.Length > 0) {
     if (call.Text[1] == '.') {
-      AssembleDirective(run, call);
+      result = AssembleDirective(run, call);
     } else if (call.Text[1] == '=') {
-      AssignEquate(run, call);
+      result = AssignEquate(run, call);
     } else {
       result = AssembleInstruction(run, call);
     }

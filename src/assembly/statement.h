@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "console/messages.h"
 
@@ -47,12 +48,15 @@ struct StatementCall {
 
 struct StatementResult {
   AssumedSize Assumed = AssumedSize::NotAssumed;  // the operand size the service assumed
-  // The instruction was refused (an error without a warning): it takes no room.
+  // An error was shown for the statement: an instruction refused (an error without a warning)
+  // takes no room; a directive keeps its effect.
   bool Refused = false;
-  // The service gave an error: what to say (a warning's text wins, its bytes stand), and whether
-  // it was a branch out of reach. In first assembly it has been shown; assembled again, nothing
-  // is shown here, for the caller to decide.
+  // The statement has an error: what to say (for an instruction a warning's text wins, its bytes
+  // stand), the value its message names, and whether it was a branch out of reach. In first
+  // assembly it has been shown, as far as it is told then; assembled again, nothing is shown
+  // here, for the caller to decide.
   std::optional<MessageId> Error;
+  std::string ErrorNamed;
   bool OutOfRange = false;
 };
 

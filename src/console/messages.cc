@@ -31,6 +31,18 @@ constexpr Message Catalogue[] = {
     {Id::DbOrDwExpected,            Error,   Directive,       "DB OR DW EXPECTED"},
     {Id::CodeDoesNotFit,            Error,   Statement,       "CODE DOES NOT FIT"},
     {Id::ForwardReferenceInOrg,     Error,   Directive,       "FORWARD REFERENCE IN ORG"},
+    {Id::OperandExpected,           Error,   Directive,       "OPERAND EXPECTED"},
+    {Id::EmptyItem,                 Error,   Directive,       "EMPTY ITEM"},
+    {Id::RepeatCountExpected,       Error,   Directive,       "REPEAT COUNT EXPECTED"},
+    {Id::StringNotClosed,           Error,   Directive,       "STRING NOT CLOSED"},
+    {Id::NotAHexadecimalNumber,     Error,   Directive,       "NOT A HEXADECIMAL NUMBER: <word>"},
+    {Id::NumberTooLarge,            Error,   Directive,       "NUMBER TOO LARGE: <word>"},
+    {Id::ValueDoesNotFitAByte,      Error,   Directive,       "VALUE DOES NOT FIT A BYTE: <value>H"},
+    {Id::DivisionByZero,            Error,   Directive,       "DIVISION BY ZERO"},
+    {Id::NumberExpectedAfter,       Error,   Directive,       "NUMBER EXPECTED AFTER <operator>"},
+    {Id::NumberExpectedBefore,      Error,   Directive,       "NUMBER EXPECTED BEFORE <operator>"},
+    {Id::UnexpectedCharacter,       Error,   Directive,       "UNEXPECTED CHARACTER: <character>"},
+    {Id::AlsoALabel,                Warning, Statement,       "<label> IS ALSO A LABEL: %<label> MEANT?"},
     {Id::DuplicateLabel,            Error,   LabelField,      "DUPLICATE LABEL: <label>"},
     {Id::LineFormatError,           Error,   Line,            "LINE FORMAT ERROR"},
     {Id::UnknownLabel,              Note,    LabelReport,     "UNKNOWN LABEL:  <label>"},
@@ -187,9 +199,10 @@ void ShowMessage(RunState& run, MessageId id, SourceLine line,
   }
 }
 
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line) {
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line,
+                           std::initializer_list<std::string_view> values) {
   Console& screen = run.Io.Screen;
-  std::string text = MessageText(id);
+  std::string text = MessageText(id, values);
   Deliver(run, Error, line, text);
   // The message interrupts the echo of the line being read. Its last echoed character moves
   // below the message, so the rest of the line keeps its columns.

@@ -67,6 +67,20 @@ enum class MessageId : std::uint8_t {
   DbOrDwExpected,
   CodeDoesNotFit,
   ForwardReferenceInOrg,
+  // Directive operands not understood.
+  OperandExpected,
+  EmptyItem,
+  RepeatCountExpected,
+  StringNotClosed,
+  NotAHexadecimalNumber,
+  NumberTooLarge,
+  ValueDoesNotFitAByte,
+  DivisionByZero,
+  NumberExpectedAfter,
+  NumberExpectedBefore,
+  UnexpectedCharacter,
+  // A number spelled as a label known before it, which was likely meant.
+  AlsoALabel,
   // Lines.
   DuplicateLabel,
   LineFormatError,
@@ -109,7 +123,8 @@ void ShowMessage(RunState& run, MessageId id, SourceLine line,
 // A statement message found when the statement at `location`, of line `line`, is assembled
 // again while a later line is being read; counted. The interrupted line goes on below it at its
 // own columns, after the listing pause.
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line);
+void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line,
+                           std::initializer_list<std::string_view> values = {});
 
 // Ends the run at one of its limits: no end phase.
 [[noreturn]] void StopAtLimit(RunState& run, MessageId id,

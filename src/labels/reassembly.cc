@@ -94,9 +94,10 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   }
   Fill(run, location, entry.EndLocation);
   // An error is news unless the first assembly reported one; a branch out of reach is told
-  // in any case, now with its real target.
+  // in any case, now with its real target. A directive keeps its bytes and is told at its start.
   if (final && result.Error && (!entry.FirstRefused || result.OutOfRange)) {
-    ShowReassemblyMessage(run, *result.Error, location, entry.Line);
+    ShowReassemblyMessage(run, *result.Error, IsInstruction(statement) ? location : entry.Location,
+                          entry.Line, {result.ErrorNamed});
   }
   // The listing told of one assumed size; the code now holds the other.
   AssumedSize assumed = result.Assumed;

@@ -1,5 +1,9 @@
 #include "support/run_harness.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "driver/command_line.h"
@@ -8,7 +12,20 @@
 
 namespace asm88::testing {
 
-Harness::Harness(int rows) : Screen(rows) {}
+Harness::Harness(int rows) : Screen(rows), DiagnosticsFd(::memfd_create("asm88-diagnostics", 0)) {
+  if (DiagnosticsFd < 0) throw std::runtime_error("memfd_create failed");
+}
+
+Harness::~Harness() { ::close(DiagnosticsFd); }
+
+std::string Harness::DiagnosticLines() const {
+  struct stat status {};
+  if (::fstat(DiagnosticsFd, &status) != 0) return "<fstat failed>";
+  std::string text(static_cast<std::size_t>(status.st_size), '\0');
+  ssize_t got = ::pread(DiagnosticsFd, text.data(), text.size(), 0);
+  text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+  return text;
+}
 
 int Harness::Assemble(const std::string& source, const std::vector<std::string>& options,
                       const std::string& name) {
@@ -22,6 +39,9 @@ int Harness::RunWith(const std::vector<std::string>& parameters) {
   CommandLine line = ReadCommandLine(parameters);
   if (line.Wanted != CommandLine::Request::Assemble) {
     throw std::invalid_argument("the command line asks for no assembly: " + UsageText(line));
+  }
+  if (::ftruncate(DiagnosticsFd, 0) != 0 || ::lseek(DiagnosticsFd, 0, SEEK_SET) != 0) {
+    throw std::runtime_error("cannot empty the diagnostics file");
   }
   Run = std::make_unique<RunState>(MakePlatform());
   ExitStatus = RunProgram(*Run, line.Assembly);

@@ -10,6 +10,7 @@
 #include "assembly/line_assembly_service.h"
 #include "driver/run_state.h"
 #include "platform/console.h"
+#include "platform/diagnostics.h"
 #include "platform/keyboard.h"
 #include "support/fakes.h"
 #include "support/scratch_dir.h"
@@ -46,9 +47,12 @@ class StoppingService : public LineAssemblyService {
 
 // Everything a whole run needs, in one process: a screen that can be read, a
 // fixed clock (14:03:09 on 5/3/1989 unless set), no keyboard unless given, the
-// real encoder unless another service is given.
+// real encoder unless another service is given, and the lines for standard error kept aside.
 struct Harness {
   explicit Harness(int rows = 25);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
 
   Console Screen;
   NoKeyboard NoKeys;
@@ -59,8 +63,10 @@ struct Harness {
   ScratchDir Dir;
   std::unique_ptr<RunState> Run;
   int ExitStatus = -1;
+  int DiagnosticsFd;  // a file in memory
+  DiagnosticsOutput Diagnostics{DiagnosticsFd};
 
-  Platform MakePlatform() { return Platform{Screen, *Keys, Time, *Service}; }
+  Platform MakePlatform() { return Platform{Screen, *Keys, Time, *Service, &Diagnostics}; }
 
   // Writes NAME.ASM with `source` and runs `asm88 options... NAME` (the path
   // inside the scratch folder). Keeps the run state for inspection.
@@ -71,6 +77,8 @@ struct Harness {
   int RunWith(const std::vector<std::string>& parameters);
 
   std::string PathOf(const std::string& name) const { return Dir.File(name); }
+  // The lines for standard error of the last run, each ended by "\n".
+  std::string DiagnosticLines() const;
   std::string Dump(const std::string& name = "TEST") const { return Dir.Read(name + ".DMP"); }
   std::vector<std::uint8_t> Object(const std::string& name = "TEST") const;
   // The value of a label after the run; none when it is absent or has no value.
