@@ -4,8 +4,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assembly/directives.h"
+#include "assembly/label_like_numbers.h"
 #include "assembly/line_assembly_service.h"
 #include "console/listing.h"
 #include "console/messages.h"
@@ -128,10 +130,28 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
   return outcome;
 }
 
+// A bare number spelled as a label known by now was most likely meant as that label: said, not
+// counted, the bytes as they are. In fast mode the row first gets the statement and its bytes,
+// as for any warning, unless a message on the statement has ended it already.
+void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint16_t start) {
+  std::vector<std::string> numbers = LabelLikeNumbers(run);
+  if (numbers.empty()) return;
+  if (run.FastMode && run.StatementMessageLine != call.LineNumber) {
+    ShowKeptStatement(run, 20);
+    if (call.Text[1] != '.' && call.Text[1] != '=') {
+      ListBytes(run, start, static_cast<std::uint16_t>(call.Location - start));
+    }
+  }
+  for (const std::string& number : numbers) {
+    ShowMessage(run, MessageId::AlsoALabel, call.LineNumber, {number, number});
+  }
+}
+
 }  // namespace
 
 StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
   StatementResult result;
+  const std::uint16_t start = call.Location;
   if (call.Length > 0) {
     if (call.Text[1] == '.') {
       result = AssembleDirective(run, call);
@@ -140,6 +160,7 @@ StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
     } else {
       result = AssembleInstruction(run, call);
     }
+    if (call.FirstAssembly) WarnOfLabelLikeNumbers(run, call, start);
   }
   if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
   return result;

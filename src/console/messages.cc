@@ -96,10 +96,14 @@ void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
   Console& screen = run.Io.Screen;
   bool warning = message.Kind == Warning;
   bool statement = message.Shape == Statement;
-  if (run.FastMode && statement && !warning) ShowKeptStatement(run, 8);
+  // A second message on the statement stands right below the first, which ended its row.
+  bool follows = line != 0 && run.StatementMessageLine == line;
+  if (run.FastMode && statement && !warning && !follows) ShowKeptStatement(run, 8);
   screen.HighIntensity();
-  screen.EndLine();
-  CaptureScreenLine(run);
+  if (!follows) {
+    screen.EndLine();
+    CaptureScreenLine(run);
+  }
   screen.Write(warning ? "---- " : "**** ");
   screen.Write(text);
   screen.Write("  (LINE ");
@@ -108,6 +112,7 @@ void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
   screen.EndLine();
   if (statement) CaptureScreenLine(run);
   screen.NormalIntensity();
+  run.StatementMessageLine = line;
 }
 
 void ShowBelowLine(RunState& run, const Message& message, SourceLine line, std::string_view text) {
@@ -183,9 +188,14 @@ void ShowMessage(RunState& run, MessageId id, SourceLine line,
   const Message& message = Find(id);
   std::string text = MessageText(id, values);
   Deliver(run, message.Kind, line, text);
+  SourceLine statementLine = run.StatementMessageLine;
+  run.StatementMessageLine = 0;
   switch (message.Shape) {
     case Statement:
-    case Directive: ShowBelowStatement(run, message, line, text); break;
+    case Directive:
+      run.StatementMessageLine = statementLine;
+      ShowBelowStatement(run, message, line, text);
+      break;
     case LabelField:
     case Line: ShowBelowLine(run, message, line, text); break;
     case Report: ShowReport(run, message, text, ""); break;
@@ -204,6 +214,7 @@ void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, 
   Console& screen = run.Io.Screen;
   std::string text = MessageText(id, values);
   Deliver(run, Error, line, text);
+  run.StatementMessageLine = 0;
   // The message interrupts the echo of the line being read. Its last echoed character moves
   // below the message, so the rest of the line keeps its columns.
   int column = screen.CursorColumn();

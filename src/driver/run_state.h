@@ -70,8 +70,11 @@ struct RunState {
   // copied into the object code.
   std::array<std::uint8_t, ObjectCodeSize> ReassemblyScratch{};
 
-  // The errors counted (the messages).
+  // The errors counted, and the line whose statement row the last message shown ended (0: the
+  // last message was of another kind), so that another message on that statement follows right
+  // below it (the messages).
   std::uint16_t ErrorCount = 0;
+  SourceLine StatementMessageLine = 0;
 };
 
 }  // namespace asm88

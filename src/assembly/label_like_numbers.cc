@@ -1,0 +1,152 @@
+#include "assembly/label_like_numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "assembly/expression.h"
+#include "console/listing.h"
+#include "driver/run_state.h"
+#include "labels/label_table.h"
+#include "scanner/line_syntax.h"
+
+namespace asm88 {
+
+namespace {
+
+// The line's statement as written: its kept text, with what did not fit there any more.
+std::string_view KeptStatement(const RunState& run, std::string& joined) {
+  std::string_view kept(run.SourceText.data() + run.SourceTextStart,
+                        run.SourceTextNext - run.SourceTextStart);
+  if (!run.Pass.SourceTextFull) return kept;
+  joined.assign(kept);
+  joined.append(run.Pass.KeptBeyond.data(), run.Pass.KeptBeyondLength);
+  return joined;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+char NextNonBlank(std::string_view text, std::size_t from) {
+  while (from < text.size() && IsBlank(text[from])) ++from;
+  return from < text.size() ? text[from] : '\0';
+}
+
+// A word, then ":" (blanks may stand between): a segment override.
+bool OverrideAt(std::string_view text, std::size_t from) {
+  while (from < text.size() && IsBlank(text[from])) ++from;
+  std::size_t end = from;
+  while (end < text.size() && IsWordChar(text[end])) ++end;
+  return end > from && NextNonBlank(text, end) == ':';
+}
+
+bool IsPrefix(std::string_view word) {
+  for (std::string_view prefix : {"LOCK", "REP", "REPE", "REPZ", "REPNE", "REPNZ"}) {
+    if (std::equal(word.begin(), word.end(), prefix.begin(), prefix.end(),
+                   [](char a, char b) { return UpperCase(a) == b; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Digits, and in a .DB/.DW list the R of a repeat count: 2R3 is two numbers.
+bool ReadAsNumber(std::string_view word, bool dataList) {
+  bool digit = false;
+  for (char c : word) {
+    if (IsHexDigit(c)) {
+      digit = true;
+    } else if (!dataList || (c != 'R' && c != 'r')) {
+      return false;
+    }
+  }
+  return digit && word.size() <= static_cast<std::size_t>(NameLength);
+}
+
+// Which words of a statement are operands, by its kind.
+class OperandWords {
+ public:
+  explicit OperandWords(std::string_view text) : Text(text) {
+    if (text.empty() || text[0] == '=') return;
+    if (text[0] != '.') {
+      Instruction = true;
+      return;
+    }
+    // The keyword is a word of its own only up to its length: .DB1 holds the number 1.
+    std::string keyword = UpperCase(text.substr(1, 3));
+    if (keyword == "ORG") {
+      KeywordLength = 3;
+    } else if (keyword.starts_with("DB") || keyword.starts_with("DW")) {
+      KeywordLength = 2;
+      DataList = true;
+    } else {
+      Unknown = true;
+    }
+  }
+
+  // The statement's first character, "." or "=", belongs to no word.
+  std::size_t FirstWordPosition() const { return Instruction ? 0 : 1; }
+
+  bool Checked() const { return !Unknown; }
+
+  // The part of the word from `start` to `end` that the statement reads as a number, if any.
+  std::string_view Number(std::size_t start, std::size_t end) {
+    std::string_view word = Text.substr(start, end - start);
+    if (KeywordLength > 0) {
+      std::size_t keyword = start == 1 ? static_cast<std::size_t>(KeywordLength) : 0;
+      KeywordLength = 0;
+      word.remove_prefix(std::min(keyword, word.size()));
+    }
+    if (Instruction && !MnemonicSeen) {
+      if (!IsPrefix(word) && NextNonBlank(Text, end) != ':') MnemonicSeen = true;
+      return {};
+    }
+    if (Instruction && (word == "B" || word == "b") &&
+        (NextNonBlank(Text, end) == '[' || OverrideAt(Text, end))) {
+      return {};
+    }
+    return ReadAsNumber(word, DataList) ? word : std::string_view();
+  }
+
+ private:
+  std::string_view Text;
+  bool Instruction = false;
+  bool MnemonicSeen = false;
+  bool DataList = false;
+  bool Unknown = false;
+  int KeywordLength = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> LabelLikeNumbers(const RunState& run) {
+  std::string joined;
+  std::string_view text = KeptStatement(run, joined);
+  std::vector<std::string> found;
+  OperandWords words(text);
+  if (!words.Checked()) return found;
+  auto check = [&](std::size_t start, std::size_t end) {
+    std::string_view number = words.Number(start, end);
+    if (number.empty() || std::find(found.begin(), found.end(), number) != found.end()) return;
+    if (FindLabel(run, MakeName(number)).Index < run.NextLabelIndex) found.emplace_back(number);
+  };
+  // The statement is read as the scanner read it, so that quotes and references are skipped. A
+  // word runs over every name character, so that A.B is no number A and B.
+  ScannerState state = ScannerState::AfterLabel;
+  std::uint8_t openQuote = 0;
+  std::size_t wordStart = 0;
+  bool inWord = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<std::uint8_t>(text[i]);
+    state = NextState(state, ClassInState(state, openQuote, c));
+    bool bare = state == ScannerState::InStatement && openQuote == 0 && IsNameChar(c) &&
+                i >= words.FirstWordPosition();
+    if (bare && !inWord) wordStart = i;
+    if (!bare && inWord) check(wordStart, i);
+    inWord = bare;
+    if (c == CR) break;
+  }
+  if (inWord) check(wordStart, text.size());
+  return found;
+}
+
+}  // namespace asm88
