@@ -40,13 +40,11 @@ bool OverrideAt(std::string_view text, std::size_t from) {
 }
 
 bool IsPrefix(std::string_view word) {
-  for (std::string_view prefix : {"LOCK", "REP", "REPE", "REPZ", "REPNE", "REPNZ"}) {
-    if (std::equal(word.begin(), word.end(), prefix.begin(), prefix.end(),
-                   [](char a, char b) { return UpperCase(a) == b; })) {
-      return true;
-    }
-  }
-  return false;
+  std::array<char, 5> upper{};
+  if (word.size() < 3 || word.size() > upper.size()) return false;
+  std::transform(word.begin(), word.end(), upper.begin(), [](char c) { return UpperCase(c); });
+  std::string_view w(upper.data(), word.size());
+  return w == "LOCK" || w == "REP" || w == "REPE" || w == "REPZ" || w == "REPNE" || w == "REPNZ";
 }
 
 // Digits, and in a .DB/.DW list the R of a repeat count: 2R3 is two numbers.
@@ -87,6 +85,13 @@ class OperandWords {
   std::size_t FirstWordPosition() const { return Instruction ? 0 : 1; }
 
   bool Checked() const { return !Unknown; }
+  bool InDataList() const { return DataList; }
+
+  // Whether Number needs to see a word: one that may be a number, and every word up to the
+  // keyword or mnemonic, which tells the words after it.
+  bool Wants(bool mayBeNumber) const {
+    return mayBeNumber || KeywordLength > 0 || (Instruction && !MnemonicSeen);
+  }
 
   // The part of the word from `start` to `end` that the statement reads as a number, if any.
   std::string_view Number(std::size_t start, std::size_t end) {
@@ -135,17 +140,27 @@ std::vector<std::string> LabelLikeNumbers(const RunState& run) {
   std::uint8_t openQuote = 0;
   std::size_t wordStart = 0;
   bool inWord = false;
+  bool mayBeNumber = false;  // the word so far holds only what a number may
+  auto end = [&](std::size_t at) {
+    if (words.Wants(mayBeNumber)) check(wordStart, at);
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<std::uint8_t>(text[i]);
     state = NextState(state, ClassInState(state, openQuote, c));
     bool bare = state == ScannerState::InStatement && openQuote == 0 && IsNameChar(c) &&
                 i >= words.FirstWordPosition();
-    if (bare && !inWord) wordStart = i;
-    if (!bare && inWord) check(wordStart, i);
+    if (bare) {
+      bool digit = IsHexDigit(static_cast<char>(c)) ||
+                   (inWord && words.InDataList() && (c == 'R' || c == 'r'));
+      mayBeNumber = (inWord ? mayBeNumber : true) && digit;
+      if (!inWord) wordStart = i;
+    } else if (inWord) {
+      end(i);
+    }
     inWord = bare;
     if (c == CR) break;
   }
-  if (inWord) check(wordStart, text.size());
+  if (inWord) end(text.size());
   return found;
 }
 
