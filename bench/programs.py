@@ -17,6 +17,10 @@ and object code below 5000h.
 The scenario programs measure paths that must stay linear: a label table
 filled in sorted order against the same names shuffled, and statements
 waiting for one label against statements waiting for one label each.
+
+Two sources hold nothing but comment lines: 10 MiB of long ones, whose bytes
+past the listing's echo only end a line, and 60,000 lines of a lone ';', where
+the cost of a line itself shows.
 """
 
 import random
@@ -556,6 +560,31 @@ def pending_programs():
     return "\r\n".join(one) + "\r\n", "\r\n".join(many) + "\r\n"
 
 
+COMMENT_LINES = 131072
+COMMENT_LINE_LENGTH = 80  # with its CR LF: 10 MiB in all
+SEMICOLON_LINES = 60000
+
+
+def comment_program(seed=SEED):
+    """10 MiB of comment lines of words, each 80 bytes with its CR LF, far
+    longer than the listing echoes. A comment line reads the same to asm88,
+    NASM and YASM, so that all three take this one file."""
+    rng = random.Random(seed)
+    width = COMMENT_LINE_LENGTH - 2
+    lines = []
+    for _ in range(COMMENT_LINES):
+        text = ";"
+        while len(text) < width:
+            text += " " + rng.choice(WORDS)
+        lines.append(text[:width])
+    return "\r\n".join(lines) + "\r\n"
+
+
+def semicolon_program():
+    """60,000 lines of a lone ';': the cost of a line itself."""
+    return ";\r\n" * SEMICOLON_LINES
+
+
 def write_all(folder, tuning=None):
     """Writes every program into folder; returns the large program's stats."""
     folder = Path(folder)
@@ -570,6 +599,8 @@ def write_all(folder, tuning=None):
     one, many = pending_programs()
     (folder / "ONELABEL.ASM").write_bytes(one.encode("ascii"))
     (folder / "MANYLABS.ASM").write_bytes(many.encode("ascii"))
+    (folder / "COMMENTS.ASM").write_bytes(comment_program().encode("ascii"))
+    (folder / "SEMIS.ASM").write_bytes(semicolon_program().encode("ascii"))
     return big.stats
 
 
