@@ -1,8 +1,9 @@
 // Every examples/NAME.ASM is assembled by the real asm88 binary, as a user
 // runs it (asm88 -O NAME in the program's folder, no keyboard), and then:
 //   - the listing must report no errors and no warnings,
-//   - NAME.COM, run under the emulated DOS, must exit with code 0 and print
-//     exactly the bytes of examples/expected/NAME.out,
+//   - NAME.COM, run by run88's library as `run88 NAME.COM` runs it without a
+//     terminal, must exit with code 0 and print exactly the bytes of
+//     examples/expected/NAME.out, and nothing on standard error,
 //   - the listing NAME.DMP must equal examples/expected/NAME.DMP, except for
 //     the time and date in its header line.
 // The recorded files stand in a folder of their own, where a user's
@@ -24,11 +25,12 @@
 
 #include <gtest/gtest.h>
 
-#include "dos_machine.h"
+#include "run88/command.h"
+#include "run88/memory_devices.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
 
-namespace asm88::dos {
+namespace asm88::run88 {
 namespace {
 
 namespace fs = std::filesystem;
@@ -182,15 +184,19 @@ TEST_P(Example, AssemblesRunsAndListsAsRecorded) {
       << MessageLines(dump);
   EXPECT_EQ(MessageLines(dump), "") << "the listing of " << name << " has messages";
 
-  const DosRunResult run =
-      RunComImage(ReadBytes(dir / (name + ".COM")), {.InstructionLimit = 50'000'000});
-  EXPECT_EQ(run.Stop, DosStop::Exited)
-      << name << ".COM: " << DosStopName(run.Stop) << ": " << run.Message;
-  EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.ErrorOutput, "");
+  BytesInput in;
+  StringOutput out;
+  StringOutput errors;
+  FakeClocks clock;
+  QueuedRequests requests;
+  Devices devices{in, false, out, errors, clock, requests};
+  const CommandEnd run = RunCommand(
+      {"--limit=50000000", "--dir=" + dir.string(), (dir / (name + ".COM")).string()}, devices);
+  EXPECT_EQ(run.Status, 0) << name << ".COM: " << errors.Text;
+  EXPECT_EQ(errors.Text, "");
   const fs::path expected_output = ExpectedDir / (name + ".out");
   ASSERT_TRUE(fs::exists(expected_output)) << "examples/expected/" << name << ".out is missing";
-  EXPECT_EQ(run.Output, Text(ReadBytes(expected_output))) << "the output of " << name << ".COM";
+  EXPECT_EQ(out.Text, Text(ReadBytes(expected_output))) << "the output of " << name << ".COM";
 
   const fs::path golden = ExpectedDir / (name + ".DMP");
   const bool recorded = fs::exists(golden);
@@ -220,4 +226,4 @@ INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(ExampleNames()),
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Example);
 
 }  // namespace
-}  // namespace asm88::dos
+}  // namespace asm88::run88

@@ -24,7 +24,23 @@ MiniTerminal::MiniTerminal(int width, int height, bool onlcr)
       Height(height),
       Onlcr(onlcr),
       Glyphs(height, std::vector<std::string>(width, " ")),
-      Attrs(height, std::vector<Intensity>(width, Intensity::Normal)) {}
+      Attrs(height, std::vector<Intensity>(width, Intensity::Normal)),
+      Colours(height, std::vector<TerminalColour>(width)) {}
+
+std::string MiniTerminal::RowText(int row) const {
+  std::string text;
+  for (const std::string& glyph : Glyphs[row - 1]) text += glyph;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void MiniTerminal::EraseLine(int from, int to) {
+  for (int column = from; column <= to; ++column) {
+    Glyphs[Row - 1][column - 1] = ' ';
+    Attrs[Row - 1][column - 1] = Intensity::Normal;
+    Colours[Row - 1][column - 1] = Colour;
+  }
+}
 
 bool MiniTerminal::Feed(std::string_view bytes) {
   std::size_t i = 0;
@@ -103,6 +119,7 @@ void MiniTerminal::Control(std::string_view parameters, char final) {
   switch (final) {
     case 'A': Row = std::max(1, Row - n); break;
     case 'B': Row = std::min(Height, Row + n); break;
+    case 'C': Column = std::min(Width, Column + n); break;
     case 'G': Column = std::min(Width, n); break;
     case 'H': Row = Column = 1; break;
     case 'J':
@@ -110,15 +127,23 @@ void MiniTerminal::Control(std::string_view parameters, char final) {
         for (std::string& glyph : row) glyph = ' ';
       }
       break;
+    case 'K': {
+      const int mode = Number(parameters, 0);
+      EraseLine(mode == 0 ? Column : 1, mode == 1 ? Column : Width);
+      break;
+    }
     case 'h':
     case 'l':
-      if (parameters != "?7") {
+      if (parameters == "?7") {
+        AutoWrap = final == 'h';
+      } else if (parameters == "?25") {
+        CursorShown = final == 'h';
+      } else {
         std::string what = "mode not understood: ";
         what += parameters;
         what += final;
         Fail(what);
       }
-      AutoWrap = final == 'h';
       break;
     case 'm': SetAttribute(parameters); break;
     default: {
@@ -136,6 +161,13 @@ void MiniTerminal::SetAttribute(std::string_view parameters) {
     std::size_t semi = std::min(parameters.find(';', at), parameters.size());
     int code = Number(parameters.substr(at, semi - at), 0);
     Attr = code == 1 ? Intensity::High : code == 2 ? Intensity::Low : Intensity::Normal;
+    if (code == 0) Colour = TerminalColour{};
+    if (code >= 30 && code <= 37) Colour.Foreground = code - 30;
+    if (code >= 90 && code <= 97) Colour.Foreground = code - 90 + 8;
+    if (code >= 40 && code <= 47) Colour.Background = code - 40;
+    if (code == 39) Colour.Foreground = -1;
+    if (code == 49) Colour.Background = -1;
+    if (code == 5 || code == 25) Colour.Blink = code == 5;
     at = semi + 1;
   }
 }
@@ -145,10 +177,13 @@ void MiniTerminal::LineFeed() {
     ++Row;
     return;
   }
+  ScrolledOff.push_back(RowText(1));
   Glyphs.erase(Glyphs.begin());
   Glyphs.emplace_back(Width, " ");
   Attrs.erase(Attrs.begin());
   Attrs.emplace_back(Width, Intensity::Normal);
+  Colours.erase(Colours.begin());
+  Colours.emplace_back(Width);
 }
 
 void MiniTerminal::Put(std::string_view glyph) {
@@ -159,6 +194,7 @@ void MiniTerminal::Put(std::string_view glyph) {
   PendingWrap = false;
   Glyphs[Row - 1][Column - 1] = glyph;
   Attrs[Row - 1][Column - 1] = Attr;
+  Colours[Row - 1][Column - 1] = Colour;
   if (Column < Width) {
     ++Column;
   } else {
