@@ -127,6 +127,8 @@ TEST(Video, ClearWindowAndMode) {
         INT  10
         MOV  AX,0003
         INT  10
+        MOV  AX,0500      ; page 0, the one there is
+        INT  10
         MOV  AH,0F
         INT  10
 )");
@@ -218,6 +220,12 @@ TEST(Keyboard, KeysAsThePcGivesThem) {
        {}},
       {"ReadAFunctionKey", "        MOV  AH,0\n        INT  16\n", {"\x1bOQ"}, true, 0x3C00, {}},
       {"LookWithAKeyWaiting", "        MOV  AH,1\n        INT  16\n", {"z"}, false, 0x2C7A, false},
+      {"LookAtACursorKeyExtended",
+       "        MOV  AH,11\n        INT  16\n",
+       {"\x1b[D"},
+       true,
+       0x4BE0,
+       false},
       {"LookWithNone", "        MOV  AX,0100\n        INT  16\n", {}, false, 0x0100, true},
       {"ShiftFlags", "        MOV  AX,02FF\n        INT  16\n", {}, false, 0x0200, {}},
   };

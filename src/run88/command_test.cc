@@ -125,6 +125,7 @@ TEST_F(Command, WhatTheEmulationCannotDoIsSaid) {
   EXPECT_EQ(limited.Err, "run88: " + com + ": the limit of 3 instructions is reached, at 0106\n");
 }
 
+// Code runs in a memory block the program allocated; a location there is told whole.
 TEST_F(Command, LocationsOutsideTheProgramsSegmentAreWhole) {
   const std::string com = Com("FAR", R"(        MOV  BX,1000
         MOV  AH,4A
@@ -197,17 +198,13 @@ TEST_F(Command, StandardOutputThatCannotBeWritten) {
        "run88: " + com + ": cannot write standard output: No space left on device, at 010A\n"},
   };
   for (const auto& c : cases) {
-    BytesInput in(std::string("k"));
-    StringOutput out;
-    out.Error = c.Error;
-    StringOutput err;
-    FakeClocks clock;
-    QueuedRequests requests;
-    Devices devices{in, false, out, err, clock, requests};
+    MemoryDevices memory({"k"});
+    memory.Out.Error = c.Error;
+    Devices devices = memory.All();
     const CommandEnd end = RunCommand({"--dir=" + Dir.Path().string(), com}, devices);
     EXPECT_EQ(end.Status, c.Status);
     EXPECT_EQ(end.Signal, c.Signal);
-    EXPECT_EQ(err.Text, c.Says);
+    EXPECT_EQ(memory.Err.Text, c.Says);
   }
 }
 

@@ -412,17 +412,7 @@ void Dos::Create() {
   const std::string name = NameAt(Pc.Get(Register::DS), Pc.Get(Register::DX), valid);
   int fd = -1;
   const int error = valid ? Folder.Create(name, Pc.Get(Register::CX), fd) : dos_error::PathNotFound;
-  if (error != 0) {
-    Failure(error);
-    return;
-  }
-  const int handle = NewHandle({Device::File, fd});
-  if (handle < 0) {
-    ::close(fd);
-    Failure(dos_error::TooManyOpenFiles);
-    return;
-  }
-  Succeed(static_cast<std::uint16_t>(handle));
+  GiveHandle(error, fd);
 }
 
 void Dos::OpenFile() {
@@ -431,6 +421,10 @@ void Dos::OpenFile() {
   int fd = -1;
   const int access = Pc.Low(Register::AX) & 0x07;
   const int error = valid ? Folder.Open(name, access, fd) : dos_error::PathNotFound;
+  GiveHandle(error, fd);
+}
+
+void Dos::GiveHandle(int error, int fd) {
   if (error != 0) {
     Failure(error);
     return;

@@ -78,6 +78,8 @@ class Dos {
   std::string NameAt(std::uint16_t segment, std::uint16_t offset, bool& valid) const;
   Handle* HandleOf(std::uint16_t number);
   int NewHandle(Handle handle);
+  // A handle for the file opened, or the error of the opening.
+  void GiveHandle(int error, int fd);
   void Succeed(std::uint16_t ax);
   void Failure(int error);
   // Fills the transfer area with the next entry of a search; false when there is none.

@@ -57,25 +57,7 @@ class Folder : public ::testing::Test {
                    const std::vector<std::string>& arguments = {}) {
     RunSetup setup;
     setup.Arguments = arguments;
-    return RunImageIn(image, Inside, setup);
-  }
-
-  static ProgramRun RunImageIn(const std::vector<std::uint8_t>& image, const fs::path& folder,
-                               const RunSetup& setup) {
-    BytesInput in(setup.Input);
-    StringOutput out;
-    StringOutput err;
-    FakeClocks clock(setup.Now);
-    QueuedRequests requests;
-    Devices devices{in, false, out, err, clock, requests, nullptr, false};
-    DosFolder dos(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    Pc pc(devices, dos);
-    pc.Load(ProgramImage{image, setup.Arguments, "PROG.COM"});
-    pc.SetLimit(setup.Limit);
-    ProgramRun run{pc.Run(), out.Text, err.Text, {}};
-    const std::uint8_t* memory = pc.Processor().Memory();
-    run.Memory.assign(memory, memory + MemorySize);
-    return run;
+    return RunImage(image, Inside, setup);
   }
 
   void Put(const fs::path& path, const std::string& bytes) { WriteBytes(path, bytes); }

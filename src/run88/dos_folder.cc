@@ -38,6 +38,18 @@ int OpenError(int error) {
 
 }  // namespace
 
+int ExistingName(std::string_view text, std::string& name) {
+  const NameFault fault = ParseDosName(text, false, name);
+  if (fault == NameFault::Path) return dos_error::PathNotFound;
+  return fault == NameFault::None ? 0 : dos_error::FileNotFound;
+}
+
+int NewName(std::string_view text, std::string& name) {
+  const NameFault fault = ParseDosName(text, false, name);
+  if (fault == NameFault::Path) return dos_error::PathNotFound;
+  return fault == NameFault::None ? 0 : dos_error::AccessDenied;
+}
+
 NameFault ParseDosName(std::string_view text, bool wildcards, std::string& name) {
   if (text.size() >= 2 && text[1] == ':') {
     if (Upper(text[0]) != 'C') return NameFault::Path;
@@ -182,9 +194,7 @@ int DosFolder::OpenChecked(const std::string& hostName, int flags, mode_t mode, 
 
 int DosFolder::Open(std::string_view text, int access, int& fd) {
   std::string name;
-  const NameFault fault = ParseDosName(text, false, name);
-  if (fault == NameFault::Path) return dos_error::PathNotFound;
-  if (fault != NameFault::None) return dos_error::FileNotFound;
+  if (const int error = ExistingName(text, name); error != 0) return error;
   if (access < 0 || access > 2) return dos_error::InvalidAccessCode;
   const std::optional<Found> found = Lookup(name);
   if (!found) return dos_error::FileNotFound;
@@ -195,11 +205,8 @@ int DosFolder::Open(std::string_view text, int access, int& fd) {
 
 int DosFolder::Create(std::string_view text, std::uint16_t attributes, int& fd) {
   std::string name;
-  const NameFault fault = ParseDosName(text, false, name);
-  if (fault == NameFault::Path) return dos_error::PathNotFound;
-  if (fault != NameFault::None || (attributes & (VolumeAttribute | DirectoryAttribute)) != 0) {
-    return dos_error::AccessDenied;
-  }
+  if (const int error = NewName(text, name); error != 0) return error;
+  if ((attributes & (VolumeAttribute | DirectoryAttribute)) != 0) return dos_error::AccessDenied;
   std::string host = name;
   if (const std::optional<Found> found = Lookup(name)) {
     if (!S_ISREG(found->Status.st_mode)) return dos_error::AccessDenied;
@@ -211,9 +218,7 @@ int DosFolder::Create(std::string_view text, std::uint16_t attributes, int& fd) 
 
 int DosFolder::Delete(std::string_view text) {
   std::string name;
-  const NameFault fault = ParseDosName(text, false, name);
-  if (fault == NameFault::Path) return dos_error::PathNotFound;
-  if (fault != NameFault::None) return dos_error::FileNotFound;
+  if (const int error = ExistingName(text, name); error != 0) return error;
   const std::optional<Found> found = Lookup(name);
   if (!found) return dos_error::FileNotFound;
   if (!S_ISREG(found->Status.st_mode) || (found->Status.st_mode & S_IWUSR) == 0) {
@@ -226,12 +231,8 @@ int DosFolder::Delete(std::string_view text) {
 int DosFolder::Rename(std::string_view from, std::string_view to) {
   std::string oldName;
   std::string newName;
-  const NameFault oldFault = ParseDosName(from, false, oldName);
-  if (oldFault == NameFault::Path) return dos_error::PathNotFound;
-  if (oldFault != NameFault::None) return dos_error::FileNotFound;
-  const NameFault newFault = ParseDosName(to, false, newName);
-  if (newFault == NameFault::Path) return dos_error::PathNotFound;
-  if (newFault != NameFault::None) return dos_error::AccessDenied;
+  if (const int error = ExistingName(from, oldName); error != 0) return error;
+  if (const int error = NewName(to, newName); error != 0) return error;
   const std::optional<Found> found = Lookup(oldName);
   if (!found) return dos_error::FileNotFound;
   if (!S_ISREG(found->Status.st_mode) || Lookup(newName)) return dos_error::AccessDenied;
@@ -249,9 +250,7 @@ int DosFolder::Rename(std::string_view from, std::string_view to) {
 
 int DosFolder::GetAttributes(std::string_view text, std::uint16_t& attributes) {
   std::string name;
-  const NameFault fault = ParseDosName(text, false, name);
-  if (fault == NameFault::Path) return dos_error::PathNotFound;
-  if (fault != NameFault::None) return dos_error::FileNotFound;
+  if (const int error = ExistingName(text, name); error != 0) return error;
   const std::optional<Found> found = Lookup(name);
   if (!found) return dos_error::FileNotFound;
   if (S_ISDIR(found->Status.st_mode)) {
@@ -266,9 +265,7 @@ int DosFolder::GetAttributes(std::string_view text, std::uint16_t& attributes) {
 
 int DosFolder::SetAttributes(std::string_view text, std::uint16_t attributes) {
   std::string name;
-  const NameFault fault = ParseDosName(text, false, name);
-  if (fault == NameFault::Path) return dos_error::PathNotFound;
-  if (fault != NameFault::None) return dos_error::FileNotFound;
+  if (const int error = ExistingName(text, name); error != 0) return error;
   if ((attributes & (VolumeAttribute | DirectoryAttribute)) != 0) return dos_error::AccessDenied;
   const std::optional<Found> found = Lookup(name);
   if (!found) return dos_error::FileNotFound;

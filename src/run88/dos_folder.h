@@ -25,6 +25,12 @@ enum class NameFault { None, Path, NotDosName };
 // stand in it (a pattern for a search).
 NameFault ParseDosName(std::string_view text, bool wildcards, std::string& name);
 
+// The DOS name of a file that should be there: 0, or DOS's error for a path (3) or a name
+// that is no DOS name (2).
+int ExistingName(std::string_view text, std::string& name);
+// The same for a name to make, which no DOS name cannot be (5).
+int NewName(std::string_view text, std::string& name);
+
 // The 11 characters of a name or pattern as DOS compares them: the name padded to 8, the
 // extension to 3, and a * as ? to the end of its part.
 std::string CompareForm(std::string_view name);

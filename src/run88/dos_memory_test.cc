@@ -87,28 +87,5 @@ INSTANTIATE_TEST_SUITE_P(Dos, Memory, ::testing::ValuesIn(MemoryCases),
                            return std::string(test.param.Name);
                          });
 
-// Code in a block of its own runs; outside every block it does not.
-TEST(MemoryCode, RunsInAnAllocatedBlock) {
-  ScratchDir dir("run88-memory");
-  const ProgramRun run = RunImage(Asm88(dir, "FAR", R"(        .ORG 100
-        MOV  BX,1000
-        MOV  AH,4A
-        INT  21
-        MOV  BX,10
-        MOV  AH,48
-        INT  21
-        MOV  ES,AX
-        MOV  [%TARGET+2],AX
-        MOV  DI,0
-        MOV  B[ES:DI],CB  ; RETF
-        CALL FAR [%TARGET]
-        MOV  AX,4C09
-        INT  21
-TARGET  .DW  0,0
-)"),
-                                  dir);
-  EXPECT_TRUE(run.Exited(9)) << run.Describe();
-}
-
 }  // namespace
 }  // namespace asm88::run88

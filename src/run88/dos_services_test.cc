@@ -538,18 +538,13 @@ TEST(HandleZero, ReadsTheBytesOfAFileAndTheLinesOfATerminal) {
   EXPECT_EQ(fromTerminal.Reg(Register::SI), 4);
   EXPECT_EQ(fromTerminal.Reg(Register::AX), 3);
   EXPECT_EQ(fromTerminal.Text(ProgramSegment, 0x200, 3), "x\r\n");
-}
 
-TEST(HandleZero, EndOfInputReadsNothing) {
-  ScratchDir dir("run88-stdin");
-  const ProgramRun run =
-      RunImage(Asm88(dir, "READ",
-                     Program("        MOV  BX,0\n        MOV  CX,40\n        MOV  DX,200\n"
-                             "        MOV  AH,3F\n        INT  21\n        INT  20\n")),
-               dir);
-  ASSERT_TRUE(run.Exited()) << run.Describe();
-  EXPECT_EQ(run.Reg(Register::AX), 0);
-  EXPECT_FALSE(run.Carry());
+  // At the end of the input a read gives nothing, and no error.
+  const ProgramRun atEnd = RunImage(image, dir);
+  ASSERT_TRUE(atEnd.Exited()) << atEnd.Describe();
+  EXPECT_EQ(atEnd.Reg(Register::SI), 0);
+  EXPECT_EQ(atEnd.Reg(Register::AX), 0);
+  EXPECT_FALSE(atEnd.Carry());
 }
 
 // AUX and PRN write to standard error, which tells them from the program's output.

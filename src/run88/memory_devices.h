@@ -52,4 +52,19 @@ class QueuedRequests : public Requests {
   int Looks = 0;
 };
 
+// The devices of a run, all in memory.
+struct MemoryDevices {
+  explicit MemoryDevices(std::vector<std::string> input = {}, WallTime now = {})
+      : In(std::move(input)), Clock(now) {}
+  Devices All(bool keysFromTerminal = false, Display* screen = nullptr,
+              bool errorsOnScreen = false) {
+    return Devices{In, keysFromTerminal, Out, Err, Clock, Ends, screen, errorsOnScreen};
+  }
+  BytesInput In;
+  StringOutput Out;
+  StringOutput Err;
+  FakeClocks Clock;
+  QueuedRequests Ends;
+};
+
 }  // namespace asm88::run88

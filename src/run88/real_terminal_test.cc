@@ -23,18 +23,6 @@ using asm88::testing::MiniTerminal;
 using asm88::testing::PtyChild;
 using asm88::testing::TerminalColour;
 
-::testing::AssertionResult ModeAsBefore(const PtyChild& child) {
-  const termios now = child.Mode();
-  const termios& before = child.ModeBefore();
-  if (now.c_lflag == before.c_lflag && now.c_iflag == before.c_iflag &&
-      now.c_oflag == before.c_oflag) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure()
-         << std::hex << "local modes " << now.c_lflag << " were " << before.c_lflag
-         << ", input modes " << now.c_iflag << " were " << before.c_iflag;
-}
-
 // The program has the terminal's keys: no signals from them, no line editing.
 bool KeysTaken(const PtyChild& child) {
   const termios mode = child.Mode();
@@ -85,7 +73,7 @@ BUF     .DB  14,0
   const ChildEnd end = child.Wait();
   ASSERT_TRUE(end.Ended);
   EXPECT_EQ(end.ExitStatus, 3);
-  EXPECT_TRUE(ModeAsBefore(child));
+  EXPECT_EQ(child.ModeChange(), "");
   MiniTerminal terminal(80, 25, true);
   terminal.Feed(child.Output());
   EXPECT_EQ(terminal.Fault, "");
@@ -103,7 +91,7 @@ TEST_F(RealTerminal, CtrlCEndsAProgramAsDosDoes) {
   child.Type("\x03");
   const ChildEnd end = child.Wait();
   EXPECT_EQ(end.ExitStatus, BreakStatus);
-  EXPECT_TRUE(ModeAsBefore(child));
+  EXPECT_EQ(child.ModeChange(), "");
   MiniTerminal terminal(80, 25, true);
   terminal.Feed(child.Output());
   EXPECT_EQ(terminal.RowText(1), "^C");
@@ -118,7 +106,7 @@ TEST_F(RealTerminal, TwoCtrlCsEndAProgramThatTakesNoKeys) {
   child.Type("\x03");
   const ChildEnd end = child.Wait();
   EXPECT_EQ(end.ExitStatus, BreakStatus);
-  EXPECT_TRUE(ModeAsBefore(child));
+  EXPECT_EQ(child.ModeChange(), "");
 }
 
 TEST_F(RealTerminal, SignalsPutTheTerminalBack) {
@@ -135,7 +123,7 @@ HERE    JMP  %HERE
     child.Signal(signal);
     const ChildEnd end = child.Wait();
     EXPECT_EQ(end.Signal, signal);
-    EXPECT_TRUE(ModeAsBefore(child));
+    EXPECT_EQ(child.ModeChange(), "");
     MiniTerminal terminal(80, 25, true);
     terminal.Feed(child.Output());
     EXPECT_TRUE(terminal.AutoWrap);

@@ -30,12 +30,8 @@ void SieveRun(benchmark::State& state) {
                                             image.size());
   std::uint64_t instructions = 0;
   for (auto _ : state) {
-    BytesInput in;
-    StringOutput out;
-    StringOutput err;
-    FakeClocks clock;
-    QueuedRequests requests;
-    Devices devices{in, false, out, err, clock, requests};
+    MemoryDevices memory;
+    Devices devices = memory.All();
     DosFolder folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     Pc pc(devices, folder);
     pc.Load(ProgramImage{bytes, {}, "SIEVE.COM"});

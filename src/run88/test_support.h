@@ -96,26 +96,25 @@ struct ProgramRun {
   }
 };
 
-// Runs the image with `dir` as the program's folder.
-inline ProgramRun RunImage(const std::vector<std::uint8_t>& image, const ScratchDir& dir,
-                           const RunSetup& setup = {}) {
-  BytesInput in(setup.Input);
-  StringOutput out;
-  StringOutput err;
-  FakeClocks clock(setup.Now);
-  QueuedRequests requests;
-  requests.At = setup.Requests;
-  Devices devices{in, setup.Terminal, out, err, clock, requests, setup.Screen, false};
-  DosFolder folder(::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  Pc pc(devices, folder);
+// Runs the image with `folder` as the program's folder.
+inline ProgramRun RunImage(const std::vector<std::uint8_t>& image,
+                           const std::filesystem::path& folder, const RunSetup& setup = {}) {
+  MemoryDevices memory(setup.Input, setup.Now);
+  memory.Ends.At = setup.Requests;
+  Devices devices = memory.All(setup.Terminal, setup.Screen);
+  DosFolder dos(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Pc pc(devices, dos);
   pc.Load(ProgramImage{image, setup.Arguments, "PROG.COM"});
   pc.SetLimit(setup.Limit);
-  ProgramRun run{pc.Run(), "", "", {}};
-  run.Out = out.Text;
-  run.Err = err.Text;
-  const std::uint8_t* memory = pc.Processor().Memory();
-  run.Memory.assign(memory, memory + MemorySize);
+  ProgramRun run{pc.Run(), memory.Out.Text, memory.Err.Text, {}};
+  const std::uint8_t* bytes = pc.Processor().Memory();
+  run.Memory.assign(bytes, bytes + MemorySize);
   return run;
+}
+
+inline ProgramRun RunImage(const std::vector<std::uint8_t>& image, const ScratchDir& dir,
+                           const RunSetup& setup = {}) {
+  return RunImage(image, dir.Path(), setup);
 }
 
 // The whole command in this process, standard input from `input`.
@@ -128,16 +127,10 @@ struct CommandRun {
 inline CommandRun RunRun88(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& input = {}, Display* screen = nullptr,
                            bool errorsOnScreen = false) {
-  BytesInput in(input);
-  StringOutput out;
-  StringOutput err;
-  FakeClocks clock;
-  QueuedRequests requests;
-  Devices devices{in, false, out, err, clock, requests, screen, errorsOnScreen};
-  CommandRun run{RunCommand(arguments, devices), "", ""};
-  run.Out = out.Text;
-  run.Err = err.Text;
-  return run;
+  MemoryDevices memory(input);
+  Devices devices = memory.All(false, screen, errorsOnScreen);
+  const CommandEnd end = RunCommand(arguments, devices);
+  return CommandRun{end, memory.Out.Text, memory.Err.Text};
 }
 
 }  // namespace asm88::run88::testing

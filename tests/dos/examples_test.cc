@@ -184,19 +184,16 @@ TEST_P(Example, AssemblesRunsAndListsAsRecorded) {
       << MessageLines(dump);
   EXPECT_EQ(MessageLines(dump), "") << "the listing of " << name << " has messages";
 
-  BytesInput in;
-  StringOutput out;
-  StringOutput errors;
-  FakeClocks clock;
-  QueuedRequests requests;
-  Devices devices{in, false, out, errors, clock, requests};
+  MemoryDevices memory;
+  Devices devices = memory.All();
   const CommandEnd run = RunCommand(
       {"--limit=50000000", "--dir=" + dir.string(), (dir / (name + ".COM")).string()}, devices);
-  EXPECT_EQ(run.Status, 0) << name << ".COM: " << errors.Text;
-  EXPECT_EQ(errors.Text, "");
+  EXPECT_EQ(run.Status, 0) << name << ".COM: " << memory.Err.Text;
+  EXPECT_EQ(memory.Err.Text, "");
   const fs::path expected_output = ExpectedDir / (name + ".out");
   ASSERT_TRUE(fs::exists(expected_output)) << "examples/expected/" << name << ".out is missing";
-  EXPECT_EQ(out.Text, Text(ReadBytes(expected_output))) << "the output of " << name << ".COM";
+  EXPECT_EQ(memory.Out.Text, Text(ReadBytes(expected_output)))
+      << "the output of " << name << ".COM";
 
   const fs::path golden = ExpectedDir / (name + ".DMP");
   const bool recorded = fs::exists(golden);

@@ -47,20 +47,14 @@ class NasmPrograms : public ::testing::Test {
   }
 
   Outcome Run(const std::vector<std::uint8_t>& image, std::uint64_t limit = 100'000) {
-    BytesInput in;
-    StringOutput out;
-    StringOutput errors;
-    FakeClocks clock;
-    QueuedRequests requests;
-    Devices devices{in, false, out, errors, clock, requests};
+    MemoryDevices memory;
+    Devices devices = memory.All();
     DosFolder folder(::open(Dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     Pc pc(devices, folder);
     pc.Load(ProgramImage{image, {}, "PROG.COM"});
     pc.SetLimit(limit);
-    Outcome outcome{pc.Run(), "", ""};
-    outcome.Output = out.Text;
-    outcome.Errors = errors.Text;
-    return outcome;
+    RunResult result = pc.Run();
+    return Outcome{result, memory.Out.Text, memory.Err.Text};
   }
 
   ScratchDir Dir;
@@ -137,6 +131,8 @@ const std::vector<RunCase> RunCases = {
     // Nothing in the segment is a '$': code, prefix and stack hold no 24h.
     {"DollarStringWithoutDollar", "mov ah,9\nmov dx,200h\nint 21h\nint 20h", RunEnd::Kind::Failed,
      0, "", "", "INT 21h function 09h finds no '$' in the segment after 1000:0200"},
+    {"InvalidOpcode", "db 0Fh,0FFh\nint 20h", RunEnd::Kind::Failed, 0, "", "",
+     "an invalid opcode (0F FF)"},
     {"JumpOutOfTheProgramsMemory", "jmp 0:0", RunEnd::Kind::Failed, 0, "", "",
      "execution left the program's memory for 0000:0000"},
     {"HaltWithInterruptsOff", "cli\nhlt\nint 20h", RunEnd::Kind::Failed, 0, "", "",

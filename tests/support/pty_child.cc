@@ -256,6 +256,22 @@ termios PtyChild::Mode() const {
   return mode;
 }
 
+std::string PtyChild::ModeChange() const {
+  const termios now = Mode();
+  std::ostringstream change;
+  change << std::hex;
+  if (now.c_lflag != Initial.c_lflag) {
+    change << "local modes " << now.c_lflag << " were " << Initial.c_lflag << "; ";
+  }
+  if (now.c_iflag != Initial.c_iflag) {
+    change << "input modes " << now.c_iflag << " were " << Initial.c_iflag << "; ";
+  }
+  if (now.c_oflag != Initial.c_oflag) {
+    change << "output modes " << now.c_oflag << " were " << Initial.c_oflag << "; ";
+  }
+  return change.str();
+}
+
 bool PtyChild::Stopped() const {
   std::ifstream stat("/proc/" + std::to_string(Pid) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());

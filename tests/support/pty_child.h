@@ -61,6 +61,9 @@ class PtyChild {
   void Signal(int number) const;
   termios Mode() const;  // as the program has set it
   const termios& ModeBefore() const { return Initial; }
+  // How the terminal's local, input and output modes differ from those before; empty when
+  // they are the same.
+  std::string ModeChange() const;
   bool Stopped() const;       // by job control
   int OutputWaiting() const;  // written to the output pipe and not yet read
 
