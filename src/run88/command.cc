@@ -24,10 +24,22 @@ namespace {
 
 constexpr char Usage[] =
     "usage: run88 [--trace[=FILE]] [--limit=N] [--dir=FOLDER] PROG.COM [ARGUMENTS...]\n";
+constexpr char Help[] =
+    "\n"
+    "Runs the DOS program PROG.COM on an emulated 8088, in this terminal.\n"
+    "  --trace[=FILE]  show each instruction executed, on standard error or in FILE\n"
+    "  --limit=N       end the run before the program's instruction N+1\n"
+    "  --dir=FOLDER    the program's files are those of FOLDER, not the current folder's\n"
+    "  -h, --help      show this help and end\n"
+    "  --version       show the version and end\n"
+    "The ARGUMENTS make the program's command line.\n"
+    "Exit status: the program's return code; 130 Ctrl-C, 125 what run88 cannot do\n"
+    "(said on standard error), 64 a command line not understood.\n";
 constexpr std::size_t TailMax = 126;
 
 struct Options {
   bool Help = false;
+  bool Version = false;
   bool Trace = false;
   std::string TraceFile;
   std::uint64_t Limit = ~std::uint64_t{0};
@@ -55,10 +67,14 @@ class LineTracking : public Output {
   bool AtLineStart = true;
 };
 
-CommandEnd Refuse(Devices& devices, const std::string& what, bool usage = false) {
+CommandEnd Refuse(Devices& devices, const std::string& what) {
   devices.Err.Write("run88: " + what + "\n");
-  if (usage) devices.Err.Write(Usage);
   return CommandEnd{CannotRunStatus};
+}
+
+CommandEnd NotUnderstood(Devices& devices, const std::string& what) {
+  devices.Err.Write("run88: " + what + "\n" + Usage + "Try 'run88 --help' for more information.\n");
+  return CommandEnd{CommandLineStatus};
 }
 
 // The options, before the program; false with the reason when they are wrong.
@@ -70,9 +86,11 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
       ++i;
       break;
     }
-    if (a.rfind("--", 0) != 0) break;
-    if (a == "--help") {
+    if (a.rfind("--", 0) != 0 && a != "-h") break;
+    if (a == "--help" || a == "-h") {
       options.Help = true;
+    } else if (a == "--version") {
+      options.Version = true;
     } else if (a == "--trace") {
       options.Trace = true;
     } else if (a.rfind("--trace=", 0) == 0 && a.size() > 8) {
@@ -96,7 +114,7 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
       return false;
     }
   }
-  if (options.Help) return true;
+  if (options.Help || options.Version) return true;
   if (i == arguments.size()) {
     why = "no program to run";
     return false;
@@ -131,9 +149,13 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 CommandEnd RunCommand(const std::vector<std::string>& arguments, Devices& devices) {
   Options options;
   std::string why;
-  if (!Parse(arguments, options, why)) return Refuse(devices, why, true);
+  if (!Parse(arguments, options, why)) return NotUnderstood(devices, why);
   if (options.Help) {
-    devices.Out.Write(Usage);
+    devices.Out.Write(std::string(Usage) + Help);
+    return CommandEnd{0};
+  }
+  if (options.Version) {
+    devices.Out.Write("run88 " RUN88_VERSION "\n");
     return CommandEnd{0};
   }
   const std::string& name = options.Program;

@@ -12,6 +12,8 @@ namespace asm88::run88 {
 
 // run88's own status for a run it cannot carry out to the program's end.
 inline constexpr int CannotRunStatus = 125;
+// A command line not understood, as asm88 tells one.
+inline constexpr int CommandLineStatus = 64;
 // A program ended by Ctrl-C or Ctrl-Break, as a shell tells a program that SIGINT ended.
 inline constexpr int BreakStatus = 130;
 

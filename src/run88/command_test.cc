@@ -37,16 +37,27 @@ class Command : public ::testing::Test {
   ScratchDir Dir;
 };
 
-TEST_F(Command, HelpAndUsage) {
-  const CommandRun help = RunRun88({"--help"});
-  EXPECT_EQ(help.End.Status, 0);
-  EXPECT_EQ(help.Out, UsageLine);
+const std::string TryHelp = "Try 'run88 --help' for more information.\n";
+
+TEST_F(Command, HelpVersionAndUsage) {
+  for (const char* help : {"--help", "-h"}) {
+    const CommandRun run = RunRun88({help});
+    EXPECT_EQ(run.End.Status, 0);
+    EXPECT_EQ(run.Out.substr(0, UsageLine.size()), UsageLine);
+    for (const char* option : {"\n  --trace[=FILE] ", "\n  --limit=N ", "\n  --dir=FOLDER ",
+                               "\n  -h, --help ", "\n  --version "}) {
+      EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+  }
+  const CommandRun version = RunRun88({"--version"});
+  EXPECT_EQ(version.End.Status, 0);
+  EXPECT_EQ(version.Out, "run88 " RUN88_VERSION "\n");
   const CommandRun none = RunRun88({});
-  EXPECT_EQ(none.End.Status, CannotRunStatus);
-  EXPECT_EQ(none.Err, "run88: no program to run\n" + UsageLine);
+  EXPECT_EQ(none.End.Status, CommandLineStatus);
+  EXPECT_EQ(none.Err, "run88: no program to run\n" + UsageLine + TryHelp);
 }
 
-TEST_F(Command, BadOptionsAreRefused) {
+TEST_F(Command, BadOptionsAreNotUnderstood) {
   const struct {
     std::vector<std::string> Arguments;
     std::string Says;
@@ -64,8 +75,8 @@ TEST_F(Command, BadOptionsAreRefused) {
   };
   for (const auto& c : cases) {
     const CommandRun run = RunRun88(c.Arguments);
-    EXPECT_EQ(run.End.Status, CannotRunStatus) << c.Says;
-    EXPECT_EQ(run.Err, c.Says + "\n" + UsageLine);
+    EXPECT_EQ(run.End.Status, CommandLineStatus) << c.Says;
+    EXPECT_EQ(run.Err, c.Says + "\n" + UsageLine + TryHelp);
     EXPECT_EQ(run.Out, "");
   }
 }
