@@ -6,11 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
+#include "platform/files.h"
 #include "run88/dos_folder.h"
 #include "run88/host_devices.h"
 #include "run88/listing_lines.h"
@@ -36,6 +35,8 @@ constexpr char Help[] =
     "Exit status: the program's return code; 130 Ctrl-C, 125 what run88 cannot do\n"
     "(said on standard error), 64 a command line not understood.\n";
 constexpr std::size_t TailMax = 126;
+// A listing of a program that fits a segment is far smaller.
+constexpr std::size_t ListingMax = 64 * 1024 * 1024;
 
 struct Options {
   bool Help = false;
@@ -138,10 +139,34 @@ std::string Basename(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+// A file's bytes, at most `most` of them and one more to tell that there were more; none, with
+// errno, when it cannot be read (a folder among them).
+std::optional<std::string> ReadWhole(const std::string& path, std::size_t most) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      return std::nullopt;
+    }
+    if (count == 0 || bytes.size() > most) break;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  if (bytes.size() > most) bytes.resize(most + 1);
+  return bytes;
+}
+
+// A trace that would be written over the program or its listing, which it is about.
+bool SameFile(const std::string& a, const std::string& b) {
+  const std::optional<FileIdentity> first = IdentityOf(a);
+  return first && first == IdentityOf(b);
 }
 
 }  // namespace
@@ -166,12 +191,11 @@ CommandEnd RunCommand(const std::vector<std::string>& arguments, Devices& device
                   "(--trace=FILE) or send standard error elsewhere");
   }
 
-  const std::optional<std::string> image = ReadWhole(name);
-  if (!image) return Refuse(devices, name + ": cannot open: " + std::strerror(errno));
+  const std::optional<std::string> image = ReadWhole(name, MaxImageSize);
+  if (!image) return Refuse(devices, name + ": cannot read: " + std::strerror(errno));
   if (image->size() > MaxImageSize) {
-    return Refuse(devices, name + ": the program of " + std::to_string(image->size()) +
-                               " bytes does not fit in its segment (at most " +
-                               std::to_string(MaxImageSize) + ")");
+    return Refuse(devices, name + ": the program does not fit in its segment (at most " +
+                               std::to_string(MaxImageSize) + " bytes)");
   }
   std::string tail;
   for (const std::string& argument : options.Arguments) tail += " " + argument;
@@ -185,8 +209,14 @@ CommandEnd RunCommand(const std::vector<std::string>& arguments, Devices& device
   }
   DosFolder folder(folderFd);
 
+  const std::string listingPath = options.Trace ? ListingPath(name) : "";
   std::unique_ptr<DescriptorOutput> traceFile;
   if (!options.TraceFile.empty()) {
+    for (const std::string& kept : {name, listingPath}) {
+      if (!kept.empty() && SameFile(options.TraceFile, kept)) {
+        return Refuse(devices, options.TraceFile + ": the trace would replace " + kept);
+      }
+    }
     const int fd =
         ::open(options.TraceFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -212,10 +242,9 @@ CommandEnd RunCommand(const std::vector<std::string>& arguments, Devices& device
   std::unique_ptr<Tracer> tracer;
   if (options.Trace) {
     Output& to = traceFile ? static_cast<Output&>(*traceFile) : devices.Err;
-    const std::string listingPath = ListingPath(name);
     std::string note;
     if (const std::optional<std::string> text =
-            listingPath.empty() ? std::nullopt : ReadWhole(listingPath)) {
+            listingPath.empty() ? std::nullopt : ReadWhole(listingPath, ListingMax)) {
       std::string reason;
       listing = ListingLines::Read(*text, bytes, reason);
       if (!listing)

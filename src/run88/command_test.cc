@@ -85,28 +85,37 @@ TEST_F(Command, WhatCannotStart) {
   std::string large(MaxImageSize + 1, '\0');
   Dir.Write("LARGE.COM", large);
   Dir.Write("SMALL.COM", std::string("\xCD\x20", 2));
+  Dir.Write("SMALL.DMP", "listing");
   const std::string longArgument(126, 'x');
   const struct {
     std::vector<std::string> Arguments;
     std::string Says;
   } cases[] = {
       {{Dir.File("NOPE.COM")},
-       "run88: " + Dir.File("NOPE.COM") + ": cannot open: No such file or directory"},
+       "run88: " + Dir.File("NOPE.COM") + ": cannot read: No such file or directory"},
+      {{Dir.Path().string()}, "run88: " + Dir.Path().string() + ": cannot read: Is a directory"},
       {{Dir.File("LARGE.COM")},
        "run88: " + Dir.File("LARGE.COM") +
-           ": the program of 65279 bytes does not fit in its segment (at most 65278)"},
+           ": the program does not fit in its segment (at most 65278 bytes)"},
       {{Dir.File("SMALL.COM"), longArgument},
        "run88: the arguments make a command line of 127 characters; DOS takes 126"},
       {{"--dir=" + Dir.File("none"), Dir.File("SMALL.COM")},
        "run88: " + Dir.File("none") + ": cannot open the folder: No such file or directory"},
       {{"--trace=" + Dir.File("none/TRACE"), Dir.File("SMALL.COM")},
        "run88: " + Dir.File("none/TRACE") + ": cannot create the trace: No such file or directory"},
+      // The trace is never written over what it is about.
+      {{"--trace=" + Dir.File("SMALL.COM"), Dir.File("SMALL.COM")},
+       "run88: " + Dir.File("SMALL.COM") + ": the trace would replace " + Dir.File("SMALL.COM")},
+      {{"--trace=" + Dir.File("SMALL.DMP"), Dir.File("SMALL.COM")},
+       "run88: " + Dir.File("SMALL.DMP") + ": the trace would replace " + Dir.File("SMALL.DMP")},
   };
   for (const auto& c : cases) {
     const CommandRun run = RunRun88(c.Arguments);
     EXPECT_EQ(run.End.Status, CannotRunStatus) << c.Says;
     EXPECT_EQ(run.Err, c.Says + "\n");
   }
+  EXPECT_EQ(Dir.Read("SMALL.COM"), std::string("\xCD\x20", 2));
+  EXPECT_EQ(Dir.Read("SMALL.DMP"), "listing");
   // Just small enough.
   Dir.Write("LARGEST.COM", std::string("\xCD\x20", 2) + std::string(MaxImageSize - 2, '\0'));
   EXPECT_EQ(RunRun88({Dir.File("LARGEST.COM"), std::string(125, 'x')}).End.Status, 0);
