@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/diagnostics.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/run_stop.h"
 #include "platform/screen_renderer.h"
@@ -59,6 +60,7 @@ int Answer(const asm88::CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace asm88;
+  OpenClosedStandardDescriptors();
   CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.Wanted != CommandLine::Request::Assemble) return Answer(line);
 

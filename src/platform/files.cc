@@ -44,6 +44,18 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
   return IdentityFrom(status);
 }
 
+void OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest number free is this one: those below it are open by now.
+    int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
+
 FileError::FileError(std::string path, std::string operation, int errorNumber)
     : std::runtime_error(Describe(path, operation, errorNumber)),
       Path(std::move(path)),

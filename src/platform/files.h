@@ -30,6 +30,10 @@ struct FileIdentity {
 // The file `path` names, following symbolic links; none when it names none.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
 
+// Opens descriptors 0, 1 and 2 on /dev/null where they are closed, before anything else can
+// take their numbers: a pipe or a file that did would be taken for standard input or output.
+void OpenClosedStandardDescriptors();
+
 // Told when reading the source has to wait (a pipe, a FIFO, a terminal, a slow
 // device), so that the listing shown so far reaches the screen first, and when
 // a request to end the run woke the wait, so that the run can end (by throwing).

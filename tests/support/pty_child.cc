@@ -40,6 +40,12 @@ void PrepareProgram(const std::filesystem::path& workDir, const ChildSetup& setu
     size.rlim_cur = static_cast<rlim_t>(setup.FileSizeLimit);
     if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(126);
   }
+  if (setup.AddressSpaceLimit >= 0) {
+    rlimit space{};
+    ::getrlimit(RLIMIT_AS, &space);
+    space.rlim_cur = static_cast<rlim_t>(setup.AddressSpaceLimit);
+    if (::setrlimit(RLIMIT_AS, &space) != 0) ::_exit(126);
+  }
   if (::chdir(workDir.c_str()) != 0) ::_exit(126);
 }
 
@@ -168,6 +174,7 @@ void PtyChild::StartWithPipes(const std::vector<char*>& argv, const std::vector<
         ::dup2(err[1], 2) < 0) {
       ::_exit(126);
     }
+    for (int fd : setup.Closed) ::close(fd);
     PrepareProgram(workDir, setup);
     Exec(argv, env);
   }

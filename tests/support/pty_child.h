@@ -29,6 +29,8 @@ struct ChildSetup {
   std::string OutputFile;                // without a terminal: standard output to this file
   bool OutputClosed = false;             // without a terminal: nobody ever reads standard output
   long FileSizeLimit = -1;               // RLIMIT_FSIZE in bytes; -1: as inherited
+  long AddressSpaceLimit = -1;           // RLIMIT_AS in bytes; -1: as inherited
+  std::vector<int> Closed;               // without a terminal: of 0, 1 and 2, those closed
   std::vector<std::string> Environment;  // NAME=VALUE given to the program as well
 };
 
