@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -120,8 +121,11 @@ int SaveDump(RunState& run, int status, bool failureShown) {
     dump->Close();
   } catch (const FileError& error) {
     if (failureShown) return status;
+    // Cut short by the request that ended the run, which gave its status.
+    bool byRequest = error.ErrorNumber == EINTR && status != 0 && status != ErrorsCountedStatus;
+    if (!byRequest) status = FailureStatus(run, error);
     ShowUnbroken([&] { ShowRunTimeError(run, error); });
-    return RunTimeErrorStatus(error);
+    return status;
   }
   return status;
 }
@@ -160,6 +164,17 @@ int RunTimeErrorStatus(const FileError& error) {
   // exit status holds) must still end the run as a failure.
   if (error.ErrorNumber > 0 && error.ErrorNumber < 255) return error.ErrorNumber;
   return 1;
+}
+
+int FailureStatus(RunState& run, const FileError& error) {
+  if (error.ErrorNumber == EINTR) {
+    try {
+      run.Io.Screen.CheckBreak();
+    } catch (const RunStop& stop) {
+      return stop.ExitStatus;
+    }
+  }
+  return RunTimeErrorStatus(error);
 }
 
 void ShowRunTimeError(RunState& run, const FileError& error) {
@@ -213,7 +228,7 @@ int RunProgram(RunState& run, const AssemblyRequest& request) {
     // Any other stop comes after a failure that was reported, or from a signal.
     failureShown = status != LimitStatus && status != BreakStatus && status != RefusedStatus;
   } catch (const FileError& error) {
-    status = RunTimeErrorStatus(error);
+    status = FailureStatus(run, error);
     failureShown = true;
     ShowUnbroken([&] { ShowRunTimeError(run, error); });
   }

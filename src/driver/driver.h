@@ -22,6 +22,11 @@ void ShowRunTimeError(RunState& run, const FileError& error);
 // The exit status a failed file operation ends the run with: its error number.
 int RunTimeErrorStatus(const FileError& error);
 
+// The same for a failure found while the run goes on; a write that a request to end the run cut
+// short (EINTR: an output that takes nothing) ends the run as the request does, which is acted
+// on first, so that its ^C comes before the report.
+int FailureStatus(RunState& run, const FileError& error);
+
 // Whether writing `output` would destroy the file `other` names: one plain file under two names.
 bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& other);
 

@@ -49,13 +49,14 @@ void CutRangeToBuffer(RunState& run) {
   std::error_code ignored;
   bool removed = std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
                  std::filesystem::remove(path, ignored);
+  int status = FailureStatus(run, error);
   // A break while this is shown must not change what happened to the file.
   try {
     ShowRunTimeError(run, error);
     ShowMessage(run, removed ? MessageId::IncompleteRemoved : MessageId::Incomplete, 0, {path});
   } catch (const RunStop&) {
   }
-  throw RunStop{RunTimeErrorStatus(error)};
+  throw RunStop{status};
 }
 
 void WriteObjectImage(RunState& run) {

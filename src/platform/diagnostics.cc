@@ -1,19 +1,45 @@
 #include "platform/diagnostics.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/signals.h"
 
 namespace asm88 {
+
+DiagnosticsOutput::DiagnosticsOutput(int fd) : Descriptor(fd) {
+  struct stat status {};
+  if (fd < 0 || (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))) return;
+  Own = OpenOwnDescription(fd, O_WRONLY | O_NONBLOCK);
+  if (Own >= 0) Descriptor = Own;
+}
+
+DiagnosticsOutput::~DiagnosticsOutput() {
+  if (Own >= 0) ::close(Own);
+}
 
 void DiagnosticsOutput::Line(std::string_view text) {
   if (Descriptor < 0) return;
   std::string line(text);
   line += '\n';
-  WriteQuietly(Descriptor, line.data(), line.size());
+  std::string_view rest = line;
+  while (!rest.empty()) {
+    ssize_t count = ::write(Descriptor, rest.data(), rest.size());
+    if (count > 0) {
+      rest.remove_prefix(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else if (count < 0 && errno == EAGAIN && WaitToWrite(Descriptor) == WaitResult::Ready) {
+      continue;
+    } else {
+      return;
+    }
+  }
 }
 
 bool DiagnosticsWanted(int screenFd, int errorFd) {

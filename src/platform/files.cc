@@ -44,6 +44,11 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
   return IdentityFrom(status);
 }
 
+int OpenOwnDescription(int fd, int flags) {
+  std::string path = "/proc/self/fd/" + std::to_string(fd);
+  return OpenRetrying(path, flags | O_NOCTTY);
+}
+
 void OpenClosedStandardDescriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
@@ -134,7 +139,9 @@ void InputFile::WaitForData() {
 
 OutputFile::OutputFile(const std::string& path) : Path(path) {
   // Without O_NONBLOCK a FIFO that nobody reads would hold the open for ever, deaf to a break;
-  // so it fails (ENXIO) instead. Writes block as usual once it is open.
+  // so it fails (ENXIO) instead. A file that is no plain file (a FIFO, a device) stays
+  // non-blocking, so that a reader that stops cannot hold the run either: its writes wait as
+  // WaitToWrite does.
   Descriptor = OpenRetrying(path, O_WRONLY | O_NONBLOCK);
   if (Descriptor < 0 && errno == ENOENT) {
     // Made here, so that a refused run can take it away again. A name that exists and still
@@ -145,9 +152,7 @@ OutputFile::OutputFile(const std::string& path) : Path(path) {
   }
   if (Descriptor < 0) throw FileError(Path, "create", errno);
   struct stat status {};
-  int flags = ::fcntl(Descriptor, F_GETFL);
-  if (flags < 0 || ::fcntl(Descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
-      ::fstat(Descriptor, &status) != 0) {
+  if (::fstat(Descriptor, &status) != 0) {
     int error = errno;
     Abandon();
     throw FileError(Path, "create", error);
@@ -221,6 +226,11 @@ void OutputFile::Flush() {
     }
     if (count < 0 && errno == EINTR) continue;
     int error = count < 0 ? errno : EIO;
+    // A reader that takes nothing more, once the run is to end: the write was cut short by it.
+    if (count < 0 && errno == EAGAIN) {
+      if (WaitToWrite(Descriptor) == WaitResult::Ready) continue;
+      error = EINTR;
+    }
     // Keep what was not written, so that nothing is silently dropped.
     Buffer.erase(Buffer.begin(), Buffer.begin() + static_cast<long>(done));
     throw FileError(Path, "write", error);

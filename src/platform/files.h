@@ -30,6 +30,11 @@ struct FileIdentity {
 // The file `path` names, following symbolic links; none when it names none.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
 
+// A description of fd's open file of our own (opened again through /proc/self/fd), so that the
+// flags set on it (O_NONBLOCK) are ours alone: the shell and the other programs that share a
+// terminal or a pipe keep theirs. -1 when none can be had.
+int OpenOwnDescription(int fd, int flags);
+
 // Opens descriptors 0, 1 and 2 on /dev/null where they are closed, before anything else can
 // take their numbers: a pipe or a file that did would be taken for standard input or output.
 void OpenClosedStandardDescriptors();

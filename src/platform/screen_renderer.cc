@@ -1,5 +1,6 @@
 #include "platform/screen_renderer.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <pthread.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
 
@@ -113,50 +115,97 @@ void AppendGlyph(std::string& out, std::uint8_t c) {
   }
 }
 
-int WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole) {
-  ScrollLockLetThrough letThrough(fd, linuxConsole);
-  return WriteAll(fd, bytes);
+namespace {
+
+void Tell(int fd) {
+  char byte = 1;
+  [[maybe_unused]] ssize_t told = ::write(fd, &byte, 1);
 }
+
+void TakeTold(int fd) {
+  char bytes[64];
+  while (::read(fd, bytes, sizeof bytes) > 0) {
+  }
+}
+
+void ClosePair(int (&ends)[2]) {
+  for (int& fd : ends) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+}  // namespace
 
 BackgroundWriter::BackgroundWriter(int fd, bool linuxConsole)
     : Descriptor(fd), LinuxConsole(linuxConsole) {
+  if (::pipe2(Done, O_NONBLOCK | O_CLOEXEC) != 0 || ::pipe2(Stop, O_NONBLOCK | O_CLOEXEC) != 0) {
+    int error = errno;
+    ClosePair(Done);
+    throw std::system_error(error, std::generic_category(), "pipe2");
+  }
   // Signals go to the program's thread, whose waits they are meant to end.
   sigset_t all;
   sigset_t previous;
   sigfillset(&all);
   ::pthread_sigmask(SIG_BLOCK, &all, &previous);
-  Worker = std::thread(&BackgroundWriter::Run, this);
+  try {
+    Worker = std::thread(&BackgroundWriter::Run, this);
+  } catch (const std::system_error&) {
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ClosePair(Done);
+    ClosePair(Stop);
+    throw;
+  }
   ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 BackgroundWriter::~BackgroundWriter() {
+  WaitUntilFree();
   {
-    std::unique_lock<std::mutex> hold(Lock);
-    Changed.wait(hold, [this] { return !Busy; });
+    std::lock_guard<std::mutex> hold(Lock);
     Stopping = true;
   }
   Changed.notify_all();
   Worker.join();
+  ClosePair(Done);
+  ClosePair(Stop);
+}
+
+bool BackgroundWriter::WaitUntilFree() {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(Lock);
+      if (!Busy) return !Dropping;
+    }
+    if (WaitToWrite(Done[0], POLLIN) == WaitResult::TimedOut) break;
+    TakeTold(Done[0]);
+  }
+  // The output took nothing within the time a request to end the run leaves: the writer gives
+  // up its chunk, which it does at once, since its writes do not block.
+  std::unique_lock<std::mutex> hold(Lock);
+  Dropping = true;
+  Tell(Stop[1]);
+  Changed.wait(hold, [this] { return !Busy; });
+  return false;
 }
 
 void BackgroundWriter::Hand(std::string& chunk) {
-  {
-    std::unique_lock<std::mutex> hold(Lock);
-    Changed.wait(hold, [this] { return !Busy; });
-    InFlight.swap(chunk);
-    Busy = true;
+  if (WaitUntilFree()) {
+    {
+      std::lock_guard<std::mutex> hold(Lock);
+      InFlight.swap(chunk);
+      Busy = true;
+    }
+    Changed.notify_all();
   }
   chunk.clear();
-  Changed.notify_all();
 }
 
-void BackgroundWriter::Drain() {
-  std::unique_lock<std::mutex> hold(Lock);
-  Changed.wait(hold, [this] { return !Busy; });
-}
+void BackgroundWriter::Drain() { WaitUntilFree(); }
 
 int BackgroundWriter::Failure() {
-  std::unique_lock<std::mutex> hold(Lock);
+  std::lock_guard<std::mutex> hold(Lock);
   return Failed;
 }
 
@@ -166,15 +215,42 @@ void BackgroundWriter::Run() {
     Changed.wait(hold, [this] { return Busy || Stopping; });
     if (!Busy) return;
     int failed = Failed;
+    bool dropping = Dropping;
     hold.unlock();
     // Once the output is gone, the rest is dropped.
-    if (failed == 0) failed = WriteToTerminal(Descriptor, InFlight, LinuxConsole);
+    if (failed == 0 && !dropping) failed = WriteChunk();
     hold.lock();
+    if (failed < 0) {
+      Dropping = true;
+      failed = 0;
+    }
     Failed = failed;
     InFlight.clear();
     Busy = false;
     Changed.notify_all();
+    Tell(Done[1]);
   }
+}
+
+int BackgroundWriter::WriteChunk() {
+  ScrollLockLetThrough letThrough(Descriptor, LinuxConsole);
+  std::string_view bytes = InFlight;
+  while (!bytes.empty()) {
+    ssize_t count = ::write(Descriptor, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) {
+      pollfd ready[2] = {{Descriptor, POLLOUT, 0}, {Stop[0], POLLIN, 0}};
+      ::poll(ready, 2, -1);
+      if (ready[1].revents != 0) return -1;
+      continue;
+    }
+    return count < 0 ? errno : EIO;
+  }
+  return 0;
 }
 
 namespace {
@@ -192,12 +268,22 @@ OutputBuffer::OutputBuffer(int fd, MonotonicClock& time, bool linuxConsole, bool
       LinuxConsole(linuxConsole),
       MayWait(!IsRegularFile(fd)),
       LastWrite(time.Microseconds()) {
-  if (!background) return;
+  if (MayWait) {
+    Own = OpenOwnDescription(fd, O_WRONLY | O_NONBLOCK);
+    if (Own >= 0) Descriptor = Own;
+  }
+  // A writer that a blocking write held could not be stopped.
+  if (!background || (MayWait && Own < 0)) return;
   try {
-    Writer = std::make_unique<BackgroundWriter>(fd, linuxConsole);
+    Writer = std::make_unique<BackgroundWriter>(Descriptor, linuxConsole);
   } catch (const std::system_error&) {
     // No thread to be had: the writes are the run's own.
   }
+}
+
+OutputBuffer::~OutputBuffer() {
+  Writer.reset();
+  if (Own >= 0) ::close(Own);
 }
 
 void OutputBuffer::WriteOut() {
@@ -218,10 +304,10 @@ void OutputBuffer::Send() {
   std::size_t done = 0;
   while (done < Text.size()) {
     std::size_t chunk = Text.size() - done;
-    if (MayWait) {
-      if (WaitForDescriptor(Descriptor, POLLOUT) != WaitResult::Ready) break;
-      // No more than a pipe with room surely takes at once, so that a signal
-      // that comes after the wait cannot find the write blocked.
+    if (MayWait && Own < 0) {
+      if (WaitToWrite(Descriptor) != WaitResult::Ready) break;
+      // A blocking write of no more than a pipe with room surely takes at once, so that a
+      // signal that comes after the wait cannot find it blocked.
       chunk = std::min<std::size_t>(chunk, PIPE_BUF);
     }
     ssize_t count = ::write(Descriptor, Text.data() + done, chunk);
@@ -229,7 +315,11 @@ void OutputBuffer::Send() {
       done += static_cast<std::size_t>(count);
       continue;
     }
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) {
+      if (WaitToWrite(Descriptor) != WaitResult::Ready) break;
+      continue;
+    }
     Failed = count < 0 ? errno : EIO;
     return;
   }

@@ -26,22 +26,29 @@ void AppendGlyph(std::string& out, std::uint8_t c);
 // Writes chunks to a terminal from a thread of its own, so that the run goes
 // on while the terminal (and the kernel's work for it) takes its time: one
 // chunk in flight while the next is filled. Chunks go out whole and in order.
-// Signals are left to the program's own thread.
+// Signals are left to the program's own thread, whose waits for the writer
+// are those of WaitToWrite: once a request to end the run has come, a writer
+// that cannot write within the second is stopped, and the rest is dropped.
 class BackgroundWriter {
  public:
-  // `linuxConsole`: output stopped by Scroll Lock is let through for each write.
+  // `fd`: one whose writes never block (non-blocking, or a plain file), so
+  // that the writer can be stopped. `linuxConsole`: output stopped by Scroll
+  // Lock is let through for each write. Throws std::system_error when no
+  // thread can be had.
   BackgroundWriter(int fd, bool linuxConsole);
-  ~BackgroundWriter();  // after all handed over is written
+  ~BackgroundWriter();  // after all handed over is written, or dropped
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
   // Takes the text, leaving `chunk` empty; waits while the previous one is out.
   void Hand(std::string& chunk);
-  void Drain();   // returns when all handed over is written
+  void Drain();   // returns when all handed over is written, or dropped
   int Failure();  // the error number of the write that failed; 0: none
 
  private:
   void Run();
+  int WriteChunk();      // the error number; -1: told to stop
+  bool WaitUntilFree();  // false: the wait gave up, and the writer drops all from now on
 
   int Descriptor;
   bool LinuxConsole;
@@ -50,23 +57,26 @@ class BackgroundWriter {
   std::string InFlight;
   bool Busy = false;
   bool Stopping = false;
-  int Failed = 0;  // once set, the rest is dropped
+  bool Dropping = false;
+  int Failed = 0;          // once set, the rest is dropped
+  int Done[2] = {-1, -1};  // the writer tells of each chunk written
+  int Stop[2] = {-1, -1};  // the program's thread tells the writer to give up its chunk
   std::thread Worker;
 };
 
-// Writes `bytes` to a terminal; with `linuxConsole`, past a stop by Scroll Lock.
-int WriteToTerminal(int fd, std::string_view bytes, bool linuxConsole);
-
 // What a renderer has to write, sent in few large writes: when much is
 // waiting, when asked, and at a line end once some 40 ms have passed since the
-// last write, so that a slow source still shows as it comes. Written by the
-// run's own thread, output that is no regular file is waited for in a way
-// that a request to end the run cuts short; what was not written then stays
-// for the next write. The first failed write ends the writing.
+// last write, so that a slow source still shows as it comes. Output that is no
+// regular file is written through a non-blocking description of its own where
+// one can be had, its waits those of WaitToWrite; what a wait that gave up did
+// not write stays for the next write. The first failed write ends the writing.
 class OutputBuffer {
  public:
-  // With `background`, the writes are a BackgroundWriter's.
+  // With `background`, the writes are a BackgroundWriter's, where it can be stopped.
   OutputBuffer(int fd, MonotonicClock& time, bool linuxConsole = false, bool background = false);
+  ~OutputBuffer();
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
   std::string Text;
   bool Full() const { return Text.size() >= FullSize; }
   bool Due() { return Time.Microseconds() - LastWrite >= DueAfter; }  // since the last write
@@ -78,6 +88,7 @@ class OutputBuffer {
   static constexpr std::size_t FullSize = 16 * 1024;
   static constexpr std::int64_t DueAfter = 40 * 1000;
   void Send();
+  int Own = -1;  // the non-blocking description, when there is one
   int Descriptor;
   MonotonicClock& Time;
   bool LinuxConsole;

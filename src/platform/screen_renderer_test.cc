@@ -2,17 +2,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
-
 #include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "support/fakes.h"
 #include "support/mini_terminal.h"
@@ -370,6 +374,67 @@ TEST(BackgroundWriter, AnOutputThatIsGoneDropsTheRestWithoutHanging) {
   ::close(ends[1]);
 }
 
+// A terminal that takes nothing (a stopped terminal, a frozen session): its other side is never
+// read, unless a wait that should end by itself does not, after long enough to fail the test.
+class StoppedTerminal {
+ public:
+  StoppedTerminal() {
+    EXPECT_EQ(::openpty(&Master, &Slave, nullptr, nullptr, nullptr), 0);
+    Own = OpenOwnDescription(Slave, O_WRONLY | O_NONBLOCK);
+    Rescue = std::thread([this] {
+      for (int n = 0; n < 1000 && !Done; ++n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      char bytes[4096];
+      while (!Done) {
+        if (::read(Master, bytes, sizeof bytes) > 0) Rescued = true;
+      }
+    });
+  }
+  ~StoppedTerminal() {
+    Done = true;
+    ::close(Own);
+    ::close(Slave);
+    Rescue.join();
+    ::close(Master);
+  }
+  int Own = -1;
+  std::atomic<bool> Rescued = false;
+
+ private:
+  int Master = -1;
+  int Slave = -1;
+  std::atomic<bool> Done = false;
+  std::thread Rescue;
+};
+
+TEST(BackgroundWriter, AStoppedTerminalHoldsItOnlyUntilASecondAfterARequest) {
+  SignalHandlers handlers;
+  SignalBreak requests;
+  StoppedTerminal terminal;
+  ASSERT_GE(terminal.Own, 0);
+  {
+    BackgroundWriter writer(terminal.Own, false);
+    std::string chunk(65536, 'x');
+    writer.Hand(chunk);  // the writer waits for the terminal with it
+    std::thread sender([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ::kill(::getpid(), SIGTERM);
+    });
+    chunk.assign(100, 'y');
+    writer.Hand(chunk);  // waits for the first, until the request's second is over
+    sender.join();
+    EXPECT_TRUE(chunk.empty());
+    EXPECT_FALSE(terminal.Rescued) << "the wait held on after the request";
+    chunk.assign(100, 'z');
+    writer.Hand(chunk);  // dropped at once from now on
+    writer.Drain();
+    EXPECT_EQ(writer.Failure(), 0) << "a listing given up is no failed output";
+  }
+  EXPECT_FALSE(terminal.Rescued) << "the writer's end waited for the terminal";
+  EXPECT_TRUE(requests.BreakRequested());
+}
+
 struct OutputFailureCase {
   const char* Name;
   bool Background;
@@ -416,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputFailureCase{"ClosedPipeFromTheWriterThread", true, true, EPIPE}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
-TEST(OutputBuffer, ARequestToEndTheRunCutsAWaitForAFullPipeShortAndKeepsTheText) {
+TEST(OutputBuffer, ARequestToEndTheRunBoundsTheWaitForAFullPipeAndTheTextIsKept) {
   SignalHandlers handlers;
   SignalBreak requests;
   int ends[2];
@@ -431,9 +496,8 @@ TEST(OutputBuffer, ARequestToEndTheRunCutsAWaitForAFullPipeShortAndKeepsTheText)
   out.Text = std::string(5000, 'x');
   ASSERT_EQ(std::raise(SIGTERM), 0);
   out.WriteOut();
-  EXPECT_EQ(out.Text.size(), 5000u) << "written despite the request";
-  // Acted on, the request no longer cuts writes short: once the pipe has
-  // room, the text goes out whole.
+  EXPECT_EQ(out.Text.size(), 5000u) << "written despite the full pipe";
+  // Once the pipe has room, the text goes out whole.
   ASSERT_TRUE(requests.BreakRequested());
   std::string read(16384, '\0');
   ASSERT_EQ(::read(ends[0], read.data(), read.size()), 16384);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files.h"
+
 namespace asm88 {
 
 namespace {
@@ -24,15 +26,18 @@ volatile std::sig_atomic_t RequestRaised = 0;  // either of the two above
 volatile std::sig_atomic_t WakeWriteFd = -1;
 volatile std::sig_atomic_t Ending = 0;  // the run has acted on a request
 volatile std::sig_atomic_t ModeGuarded = 0;
-volatile std::sig_atomic_t ResetFd = -1;
+volatile std::sig_atomic_t ResetFd = -1;  // non-blocking: a full terminal cannot hold a handler
 volatile std::sig_atomic_t ResetWrap = 0;
 volatile std::sig_atomic_t Continued = 0;
 int WakeReadFd = -1;
+int OwnResetFd = -1;  // ResetFd, to be closed by the main line
 int GuardedFd = -1;
 termios GuardedSaved{};
 termios GuardedRaw{};
 
-// When waits to write give up, set by the main line as it sets Ending.
+// When waits to write give up: a second after the first request, set by the main line when it
+// first sees one.
+bool EndDeadlineSet = false;
 Clock::time_point EndDeadline{};
 constexpr auto EndWaitMax = std::chrono::seconds(1);
 
@@ -186,8 +191,15 @@ void CloseWakePipe() {
   WakeReadFd = -1;
 }
 
+void StartEndDeadline() {
+  if (EndDeadlineSet) return;
+  EndDeadline = Clock::now() + EndWaitMax;
+  EndDeadlineSet = true;
+}
+
 int OutputWaitTimeout() {
-  if (!Ending) return -1;
+  if (BreakPending || SignalPending) StartEndDeadline();
+  if (!EndDeadlineSet) return -1;
   auto left = std::chrono::ceil<std::chrono::milliseconds>(EndDeadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
@@ -213,6 +225,7 @@ SignalHandlers::SignalHandlers() {
   SignalPending = 0;
   RequestRaised = 0;
   Ending = 0;
+  EndDeadlineSet = false;
   OpenWakePipe();
   DrainWakes();
   Numbers = {SIGINT,  SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ, SIGTSTP, SIGQUIT,
@@ -242,10 +255,8 @@ bool SignalBreak::BreakRequested() {
   SignalPending = 0;
   RequestRaised = 0;
   DrainWakes();
-  if (!Ending) {
-    EndDeadline = Clock::now() + EndWaitMax;
-    Ending = 1;
-  }
+  StartEndDeadline();
+  Ending = 1;
   return true;
 }
 
@@ -276,16 +287,31 @@ WaitResult WaitForDescriptor(int fd, short events, bool wakeOnRequest, int conti
     if (continuedSeen >= 0 && Continued != continuedSeen) return WaitResult::Continued;
     pollfd ready[2] = {{fd, events, 0}, {WakeReadFd, POLLIN, 0}};
     nfds_t count = wakeOnRequest && WakeReadFd >= 0 ? 2 : 1;
-    int timeout = (events & POLLOUT) != 0 ? OutputWaitTimeout() : -1;
-    int result = ::poll(ready, count, timeout);
+    int result = ::poll(ready, count, -1);
     if (result < 0) {
-      // The read or write that follows reports what is wrong with fd.
+      // The read that follows reports what is wrong with fd.
+      if (errno != EINTR) return WaitResult::Ready;
+      continue;
+    }
+    if (ready[0].revents != 0) return WaitResult::Ready;
+    // Only a wake: its request is seen at the top, or was acted on already.
+    DrainWakes();
+  }
+}
+
+WaitResult WaitToWrite(int fd, short events) {
+  for (;;) {
+    pollfd ready[2] = {{fd, events, 0}, {WakeReadFd, POLLIN, 0}};
+    nfds_t count = WakeReadFd >= 0 ? 2 : 1;
+    int result = ::poll(ready, count, OutputWaitTimeout());
+    if (result < 0) {
+      // The write that follows reports what is wrong with fd.
       if (errno != EINTR) return WaitResult::Ready;
       continue;
     }
     if (result == 0) return WaitResult::TimedOut;
     if (ready[0].revents != 0) return WaitResult::Ready;
-    // Only a wake: its request is seen at the top, or was acted on already.
+    // A wake: a request came, and the wait is bounded from now on.
     DrainWakes();
   }
 }
@@ -303,8 +329,12 @@ void ReleaseTerminalMode() { ModeGuarded = 0; }
 
 void SetScreenResetOnSignal(int fd, bool wrapOff) {
   ResetFd = -1;
+  if (OwnResetFd >= 0) ::close(OwnResetFd);
+  // Without a description of its own that does not block, a handler leaves the terminal as it
+  // is: the program's own end puts it back.
+  OwnResetFd = fd >= 0 ? OpenOwnDescription(fd, O_WRONLY | O_NONBLOCK) : -1;
   ResetWrap = wrapOff ? 1 : 0;
-  ResetFd = fd;
+  ResetFd = OwnResetFd;
 }
 
 int ContinuedCount() { return Continued; }

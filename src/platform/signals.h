@@ -1,5 +1,6 @@
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 
@@ -58,14 +59,20 @@ void RequestBreak();
 
 enum class WaitResult { Ready, Requested, TimedOut, Continued };
 
-// Waits until fd is ready for `events` (POLLIN, POLLOUT) or, with
-// `wakeOnRequest`, a request to end the run is waiting, also one that came just
-// before the call. Given the ContinuedCount() taken before, it also ends once
-// the program has gone on after a stop since then. Once the run has acted on
-// a request, all waits to write together last at most a second, so that a
-// reader that takes nothing cannot hold the program at its end.
+// Waits until fd is ready for `events` (POLLIN) or, with `wakeOnRequest`, a
+// request to end the run is waiting, also one that came just before the call.
+// Given the ContinuedCount() taken before, it also ends once the program has
+// gone on after a stop since then.
 WaitResult WaitForDescriptor(int fd, short events, bool wakeOnRequest = true,
                              int continuedSeen = -1);
+
+// Waits, for the sake of output, until fd is ready for `events` (POLLOUT: it
+// takes more; POLLIN for a writer that tells of its progress). A request to
+// end the run does not end the wait, it bounds it: once one has come, all such
+// waits together end (TimedOut) a second after it, so that an output that
+// takes nothing (a stopped terminal, a pipe or FIFO nobody reads) cannot hold
+// the program, and one that takes its time still gets the end of the listing.
+WaitResult WaitToWrite(int fd, short events = POLLOUT);
 
 // Raw mode that a fatal signal, Ctrl-Z and the exit handler undo: `saved` is
 // put back, and `raw` taken again when the program continues.
@@ -73,7 +80,9 @@ void GuardTerminalMode(int fd, const termios& saved, const termios& raw);
 void ReleaseTerminalMode();
 
 // The terminal whose attributes a fatal signal or Ctrl-Z resets, and its line
-// wrap when the listing switched it off; -1: none.
+// wrap when the listing switched it off; -1: none. The handlers write to a
+// description of their own that does not block, so that a terminal that takes
+// nothing cannot hold them.
 void SetScreenResetOnSignal(int fd, bool wrapOff = false);
 
 // How often the program has gone on after a stop (Ctrl-Z): the terminal may

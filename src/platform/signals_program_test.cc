@@ -3,7 +3,10 @@
 // with its listing in a pipe, its source often a FIFO that the test writes as
 // it goes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/run_stop.h"
 #include "support/fifo_source.h"
 #include "support/listing.h"
 #include "support/pty_child.h"
@@ -239,62 +243,149 @@ TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
 
 struct BlockedWriteCase {
   const char* Name;
+  bool Terminal;  // a terminal whose other side nobody reads, or a pipe
   int Signal;
-  bool ReaderComes;  // the listing is read once the signal is sent
-  int ExitStatus;    // -1: the signal ends the program
+  int Second;              // sent right after the first; 0: none
+  bool ReaderComes;        // the listing is read once the signal is sent
+  int ExitStatus;          // -1: a signal ends the program
+  bool ErrorsToo = false;  // standard error goes to the same output, a line for each line
 };
 
 void PrintTo(const BlockedWriteCase& c, std::ostream* out) { *out << c.Name; }
 
 class BlockedListingWrite : public ::testing::TestWithParam<BlockedWriteCase> {};
 
-// The listing pipe is full and nobody reads it: a break or a signal still ends
-// the run, and whatever a reader then takes is the listing as the dump has it.
+// The listing's output is full and nobody reads it (a pipe, or a terminal that
+// is stopped, frozen or paused): a break or a signal still ends the run, and
+// whatever a reader then takes is the listing as the dump has it.
 TEST_P(BlockedListingWrite, ABreakOrSignalEndsTheRunAndTheListingShownIsWhole) {
   const BlockedWriteCase& c = GetParam();
   if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
   ScratchDir dir;
-  dir.Write("LONG.ASM", ManyNops(6000));
+  std::string source;
+  for (int n = 0; n < 6000; ++n) source += c.ErrorsToo ? " NOP AX\r\n" : " NOP\r\n";
+  dir.Write("LONG.ASM", source);
   ChildSetup setup;
-  setup.Terminal = false;
+  setup.Terminal = c.Terminal;
+  setup.ErrorsToOutput = c.ErrorsToo;
+  // A sanitizer would take the quit signal for its own report.
+  setup.Environment = {"ASAN_OPTIONS=handle_abort=0:handle_sigquit=0"};
   PtyChild child({ASM88_BINARY, "-O", "LONG"}, dir.Path(), setup);
   ASSERT_TRUE(child.Started());
-  // Full: what waits in the pipe no longer grows.
+  // Full: what waits in the pipe or the terminal no longer grows.
   int waiting = -1;
+  int sameFor = 0;
   ASSERT_TRUE(child.WaitUntil(
       [&] {
         int before = waiting;
         waiting = child.OutputWaiting();
-        return waiting > 16384 && waiting == before;
+        sameFor = waiting == before ? sameFor + 1 : 0;
+        return waiting > (c.Terminal ? 2048 : 16384) && sameFor >= 5;
       },
-      std::chrono::seconds(10), false))
-      << "the pipe never filled: " << child.OutputWaiting();
+      std::chrono::seconds(20), false))
+      << "the output never filled: " << child.OutputWaiting();
 
   child.Signal(c.Signal);
-  ChildEnd end = child.Wait(std::chrono::seconds(10), c.ReaderComes);
-  ASSERT_TRUE(end.Ended) << "held by the full pipe";
+  if (c.Second != 0) child.Signal(c.Second);
+  // The bound leaves room for a loaded machine; the fault it catches waits for ever.
+  ChildEnd end = child.Wait(std::chrono::seconds(20), c.ReaderComes);
+  ASSERT_TRUE(end.Ended) << "held by the full output";
   if (c.ExitStatus >= 0) {
     EXPECT_EQ(end.ExitStatus, c.ExitStatus);
+    EXPECT_EQ(end.Signal, 0);
+  } else if (c.Second != 0) {
+    // Which of two signals sent at once comes second is the kernel's choice.
+    EXPECT_TRUE(end.Signal == c.Signal || end.Signal == c.Second) << "signal " << end.Signal;
   } else {
-    EXPECT_EQ(end.Signal, c.Signal);
+    EXPECT_EQ(end.Signal, c.Signal) << "status " << end.ExitStatus;
   }
   EXPECT_FALSE(dir.Exists("LONG.COM"));
+  if (c.Terminal) {
+    EXPECT_TRUE(ModeAsBefore(child));
+  }
   if (!c.ReaderComes) return;
 
   std::vector<std::string> shown = Lines(child.Output());
-  EXPECT_TRUE(ShowsAllDumped(shown, dir.Read("LONG.DMP")));
+  if (!c.ErrorsToo) {
+    EXPECT_TRUE(ShowsAllDumped(shown, dir.Read("LONG.DMP")));
+  }
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().find("^C") != std::string::npos, c.Signal == SIGINT) << shown.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, BlockedListingWrite,
-    ::testing::Values(BlockedWriteCase{"TerminateWhileTheReaderIsSlow", SIGTERM, true, -1},
-                      BlockedWriteCase{"HangUpWhileTheReaderIsSlow", SIGHUP, true, -1},
-                      BlockedWriteCase{"TerminateWhileNobodyReads", SIGTERM, false, -1},
-                      BlockedWriteCase{"InterruptWhileTheReaderIsSlow", SIGINT, true, 255},
-                      BlockedWriteCase{"InterruptWhileNobodyReads", SIGINT, false, 255}),
+    ::testing::Values(
+        BlockedWriteCase{"TerminateWhileTheReaderIsSlow", false, SIGTERM, 0, true, -1},
+        BlockedWriteCase{"HangUpWhileTheReaderIsSlow", false, SIGHUP, 0, true, -1},
+        BlockedWriteCase{"TerminateWhileNobodyReads", false, SIGTERM, 0, false, -1},
+        BlockedWriteCase{"InterruptWhileTheReaderIsSlow", false, SIGINT, 0, true, 255},
+        BlockedWriteCase{"InterruptWhileNobodyReads", false, SIGINT, 0, false, 255},
+        // The lines for standard error wait for the same reader.
+        BlockedWriteCase{"InterruptWhileNobodyReadsTheErrorsEither", false, SIGINT, 0, false, 255,
+                         true},
+        BlockedWriteCase{"TerminateWhileNobodyReadsTheErrorsEither", false, SIGTERM, 0, false, -1,
+                         true},
+        BlockedWriteCase{"TerminateAStoppedTerminal", true, SIGTERM, 0, false, -1},
+        BlockedWriteCase{"HangUpAStoppedTerminal", true, SIGHUP, 0, false, -1},
+        BlockedWriteCase{"InterruptAStoppedTerminal", true, SIGINT, 0, false, 255},
+        // The second request ends the program in its handler, which puts the terminal back
+        // without waiting for it; so does a fatal signal's.
+        BlockedWriteCase{"TerminateTwiceAStoppedTerminal", true, SIGTERM, SIGTERM, false, -1},
+        BlockedWriteCase{"HangUpThenInterruptAStoppedTerminal", true, SIGHUP, SIGINT, false, -1},
+        BlockedWriteCase{"QuitAStoppedTerminal", true, SIGQUIT, 0, false, -1}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+class StoppedDumpReader : public ::testing::TestWithParam<int> {};
+
+// The dump is a FIFO whose reader has stopped taking: the first break or
+// signal ends the run all the same, and the screen says why the dump is cut.
+TEST_P(StoppedDumpReader, TheFirstRequestEndsTheRunAndTheDumpIsSaidToBeCut) {
+  const int signal = GetParam();
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  dir.Write("LONG.ASM", ManyNops(6000));
+  ASSERT_EQ(::mkfifo(dir.File("LONG.DMP").c_str(), 0600), 0);
+  int reader = ::open(dir.File("LONG.DMP").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ChildSetup setup;
+  setup.Terminal = false;
+  PtyChild child({ASM88_BINARY, "-O", "LONG"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  int waiting = -1;
+  int sameFor = 0;
+  EXPECT_TRUE(child.WaitUntil(
+      [&] {
+        int before = waiting;
+        ::ioctl(reader, FIONREAD, &waiting);
+        sameFor = waiting == before ? sameFor + 1 : 0;
+        return waiting > 0 && sameFor >= 5;
+      },
+      std::chrono::seconds(20)))
+      << "the FIFO never filled: " << waiting;
+
+  child.Signal(signal);
+  // The bound leaves room for a loaded machine; the fault it catches waits for ever.
+  ChildEnd end = child.Wait(std::chrono::seconds(20));
+  ::close(reader);
+  ASSERT_TRUE(end.Ended) << "held by the dump's reader";
+  if (signal == SIGINT) {
+    EXPECT_EQ(end.ExitStatus, BreakStatus);
+  } else {
+    EXPECT_EQ(end.Signal, signal) << "status " << end.ExitStatus;
+  }
+  std::string shown = child.Output();
+  EXPECT_NE(shown.find("**** RUN-TIME ERROR 4: CANNOT WRITE LONG.DMP - Interrupted system call"),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("^C") != std::string::npos, signal == SIGINT) << shown;
+  EXPECT_FALSE(dir.Exists("LONG.COM"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StoppedDumpReader, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& testCase) {
+                           return std::string(testCase.param == SIGINT ? "Interrupt" : "Terminate");
+                         });
 
 struct ListingOutputCase {
   const char* Name;

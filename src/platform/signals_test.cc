@@ -174,20 +174,70 @@ TEST(SignalWaits, DataEndsTheWaitAndAWaitThatLetsRequestsPassIsNotWokenByOne) {
   EXPECT_EQ(requests.RequestSignal(), SIGHUP);
 }
 
-TEST(SignalWaits, AWaitToWriteEndsOnceTheRunActedOnARequest) {
+// A reader that never takes: should the wait not end by itself, the reader takes after all
+// (much later), so that the test fails instead of hanging.
+class LateReader {
+ public:
+  explicit LateReader(const Pipe& pipe)
+      : Reader([this, &pipe] {
+          for (int n = 0; n < 1000 && !Done; ++n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+          if (!Done) {
+            char block[8192];
+            EXPECT_GT(::read(pipe.Read, block, sizeof block), 0);
+          }
+        }) {}
+  ~LateReader() {
+    Done = true;
+    Reader.join();
+  }
+
+ private:
+  std::atomic<bool> Done = false;
+  std::thread Reader;
+};
+
+TEST(SignalWaits, ARequestDuringAWaitToWriteEndsItASecondLater) {
   SignalHandlers handlers;
   SignalBreak requests;
   Pipe listing;
   listing.Fill();
-  ASSERT_EQ(std::raise(SIGTERM), 0);
-  EXPECT_EQ(WaitForDescriptor(listing.Write, POLLOUT), WaitResult::Requested);
-  // Acted on: the pipe that takes nothing no longer holds the program.
+  WaitResult result;
+  {
+    LateReader reader(listing);
+    std::thread sender([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ::kill(::getpid(), SIGTERM);
+    });
+    result = WaitToWrite(listing.Write);
+    sender.join();
+  }
+  EXPECT_EQ(result, WaitResult::TimedOut);
+  // The request is left for the run to act on.
   ASSERT_TRUE(requests.BreakRequested());
-  EXPECT_EQ(WaitForDescriptor(listing.Write, POLLOUT), WaitResult::TimedOut);
-  // Once the pipe takes again, so does the wait.
+  EXPECT_EQ(requests.RequestSignal(), SIGTERM);
+}
+
+TEST(SignalWaits, OnceTheSecondIsOverAWaitToWriteEndsAtOnceUnlessTheOutputTakes) {
+  SignalHandlers handlers;
+  SignalBreak requests;
+  Pipe listing;
+  listing.Fill();
+  ASSERT_EQ(std::raise(SIGINT), 0);
+  {
+    LateReader reader(listing);
+    EXPECT_EQ(WaitToWrite(listing.Write), WaitResult::TimedOut);
+  }
+  ASSERT_TRUE(requests.BreakRequested());
+  // Acted on, the request still bounds the waits: the second is over.
+  {
+    LateReader reader(listing);
+    EXPECT_EQ(WaitToWrite(listing.Write), WaitResult::TimedOut);
+  }
   char block[8192];
   ASSERT_GT(::read(listing.Read, block, sizeof block), 0);
-  EXPECT_EQ(WaitForDescriptor(listing.Write, POLLOUT), WaitResult::Ready);
+  EXPECT_EQ(WaitToWrite(listing.Write), WaitResult::Ready);
 }
 
 struct SecondRequestCase {

@@ -171,7 +171,7 @@ void PtyChild::StartWithPipes(const std::vector<char*>& argv, const std::vector<
     int input = ::open("/dev/null", O_RDONLY);
     int output = setup.OutputFile.empty() ? out[1] : ::open(setup.OutputFile.c_str(), O_WRONLY);
     if (input < 0 || output < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 ||
-        ::dup2(err[1], 2) < 0) {
+        ::dup2(setup.ErrorsToOutput ? output : err[1], 2) < 0) {
       ::_exit(126);
     }
     for (int fd : setup.Closed) ::close(fd);

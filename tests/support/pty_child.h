@@ -28,6 +28,7 @@ struct ChildSetup {
   int Columns = 80;                      // of the terminal
   std::string OutputFile;                // without a terminal: standard output to this file
   bool OutputClosed = false;             // without a terminal: nobody ever reads standard output
+  bool ErrorsToOutput = false;           // without a terminal: standard error is standard output
   long FileSizeLimit = -1;               // RLIMIT_FSIZE in bytes; -1: as inherited
   long AddressSpaceLimit = -1;           // RLIMIT_AS in bytes; -1: as inherited
   std::vector<int> Closed;               // without a terminal: of 0, 1 and 2, those closed
