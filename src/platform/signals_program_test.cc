@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -240,6 +241,75 @@ TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
   EXPECT_EQ(end.ExitStatus, 0);
   EXPECT_EQ(dir.Read("SLOW.COM"), "\x90\x40\x90");
 }
+
+// Whether the process has a descriptor open on `path` (the same file, whatever the name).
+bool HasOpen(pid_t pid, const std::filesystem::path& path) {
+  struct stat wanted {};
+  if (::stat(path.c_str(), &wanted) != 0) return false;
+  std::error_code ignored;
+  std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(fds, ignored)) {
+    struct stat open {};
+    if (::stat(entry.path().c_str(), &open) == 0 && open.st_dev == wanted.st_dev &&
+        open.st_ino == wanted.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct EndlessLineCase {
+  const char* Name;
+  bool Device;  // the source is a link to /dev/zero, or else a huge sparse file of one line
+  const char* Option;
+  int Signal;
+};
+
+void PrintTo(const EndlessLineCase& c, std::ostream* out) { *out << c.Name; }
+
+class EndlessLine : public ::testing::TestWithParam<EndlessLineCase> {};
+
+// A source line that does not end shows nothing after column 78; the first
+// break or signal ends the run all the same.
+TEST_P(EndlessLine, TheFirstRequestEndsTheRun) {
+  const EndlessLineCase& c = GetParam();
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  std::filesystem::path source = dir.File("ENDLESS.ASM");
+  if (c.Device) {
+    std::filesystem::create_symlink("/dev/zero", source);
+  } else {
+    // A comment, then zero bytes for far longer than the test waits: no disk holds them.
+    dir.Write("ENDLESS.ASM", " NOP  ; ");
+    std::error_code error;
+    std::filesystem::resize_file(source, std::uintmax_t{1} << 36, error);
+    if (error) GTEST_SKIP() << "no sparse file here: " << error.message();
+  }
+  ChildSetup setup;
+  setup.Terminal = false;
+  PtyChild child({ASM88_BINARY, c.Option, "ENDLESS"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(child.WaitUntil([&] { return HasOpen(child.ProcessId(), source); }))
+      << child.Output();
+
+  child.Signal(c.Signal);
+  ChildEnd end = child.Wait(std::chrono::seconds(20));
+  ASSERT_TRUE(end.Ended) << "still reading the line";
+  if (c.Signal == SIGINT) {
+    EXPECT_EQ(end.ExitStatus, BreakStatus);
+  } else {
+    EXPECT_EQ(end.Signal, c.Signal) << "status " << end.ExitStatus;
+  }
+  EXPECT_FALSE(dir.Exists("ENDLESS.COM"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EndlessLine,
+    ::testing::Values(EndlessLineCase{"InterruptAZeroDevice", true, "-O", SIGINT},
+                      EndlessLineCase{"TerminateAZeroDeviceInFastMode", true, "-F", SIGTERM},
+                      EndlessLineCase{"InterruptAHugeComment", false, "-O", SIGINT},
+                      EndlessLineCase{"HangUpAHugeCommentInFastMode", false, "-F", SIGHUP}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 struct BlockedWriteCase {
   const char* Name;

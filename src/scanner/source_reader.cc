@@ -60,6 +60,9 @@ void OpenSourceFile(RunState& run) {
 bool SourceAtEnd(RunState& run) { return run.Pass.HeldCount == 0 && run.SourceFile->AtEnd(); }
 
 std::uint8_t ReadSourceByte(RunState& run) {
+  // Bytes that are not shown (a line beyond column 78, a control code) ask for a break too, so
+  // that a line without an end (a device, a huge file) can be broken off.
+  run.Io.Screen.CheckBreak();
   std::uint8_t byte = NextRawByte(run);
   run.Pass.LastByteWasCR = byte == CR;
   return byte == LF ? CR : byte;

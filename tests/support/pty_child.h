@@ -48,6 +48,7 @@ class PtyChild {
   PtyChild& operator=(const PtyChild&) = delete;
 
   bool Started() const { return Pid > 0; }
+  pid_t ProcessId() const { return Pid; }
   // All the program wrote to its terminal or standard output, and to its
   // standard error (without a terminal), up to now.
   const std::string& Output();
