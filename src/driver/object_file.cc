@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "console/listing.h"
 #include "console/messages.h"
@@ -41,14 +43,11 @@ void CutRangeToBuffer(RunState& run) {
               {HexWord(static_cast<std::uint16_t>(ObjectCodeSize - 1)), std::to_string(leftOut)});
 }
 
-// A file cut short by a failed write would look like a whole program: it goes,
-// unless it is no plain file of ours to remove (a device, say), and the user is
-// told which.
+// A failed write of the object file ends the run, and the user is told what became of the file
+// cut short: `removed`, or left as it is when it is no plain file of ours to remove (a device,
+// say).
 [[noreturn]] void StopAfterFailedObjectWrite(RunState& run, const FileError& error,
-                                             const std::string& path) {
-  std::error_code ignored;
-  bool removed = std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
-                 std::filesystem::remove(path, ignored);
+                                             const std::string& path, bool removed) {
   int status = FailureStatus(run, error);
   // A break while this is shown must not change what happened to the file.
   try {
@@ -57,6 +56,13 @@ void CutRangeToBuffer(RunState& run) {
   } catch (const RunStop&) {
   }
   throw RunStop{status};
+}
+
+// A file cut short would look like a whole program: it goes, unless it is no plain file of ours.
+bool RemoveCutFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
+         std::filesystem::remove(path, ignored);
 }
 
 void WriteObjectImage(RunState& run) {
@@ -69,19 +75,43 @@ void WriteObjectImage(RunState& run) {
   if (run.DumpFile && SameFile(objectFile->Identity(), run.DumpFile->Identity())) {
     RefuseOutput(run, *objectFile, run.DumpFile->Name());
   }
-  objectFile->Empty();
-  run.ObjectReplaced = true;
   if (run.StartOffset == 0xFFFF) run.StartOffset = 0x0100;
   if (run.HighestPointer < run.StartOffset) run.HighestPointer = run.StartOffset;
-  CutRangeToBuffer(run);
   try {
-    for (int location = run.StartOffset; location < run.HighestPointer; ++location) {
-      objectFile->WriteByte(run.ObjectCode[location]);
-    }
+    CutRangeToBuffer(run);
+  } catch (const RunStop&) {
+    // A break while the cut is shown: nothing is written, and a file the opening made goes.
+    objectFile->Abandon();
+    throw;
+  }
+  std::span<const std::uint8_t> image(run.ObjectCode.data() + run.StartOffset,
+                                      run.HighestPointer - run.StartOffset);
+  // Written beside the old file and put in its place when whole, the object file is never
+  // seen cut short, whatever ends the run: the old one stays until then.
+  bool replaced = false;
+  try {
+    replaced = ReplaceWhole(path, image);
+  } catch (const FileError& error) {
+    // The new file is gone; the old one is this run's no more, which the end of the run sees to.
+    objectFile->Abandon();
+    objectFile.reset();
+    StopAfterFailedObjectWrite(run, error, path, true);
+  }
+  if (replaced) {
+    objectFile->Abandon();
+    run.ObjectReplaced = true;
+    return;
+  }
+  // In place (a device, a file with other names, a folder that takes no new file): nothing is
+  // shown between cutting the file and closing it, so that no break comes in between.
+  objectFile->Empty();
+  run.ObjectReplaced = true;
+  try {
+    objectFile->Write(std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
     objectFile->Close();
   } catch (const FileError& error) {
     objectFile.reset();
-    StopAfterFailedObjectWrite(run, error, path);
+    StopAfterFailedObjectWrite(run, error, path, RemoveCutFile(path));
   }
 }
 

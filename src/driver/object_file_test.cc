@@ -287,6 +287,9 @@ TEST_F(DriverObjectFile, FailedWriteRemovesTheIncompleteFile) {
       << screen;
   EXPECT_EQ(screen.find("START OFFSET"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("TEST.COM"));
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_NE(entry.path().filename().string().rfind("TEST.COM", 0), 0u) << "left: " << entry;
+  }
 }
 
 // The whole run: the failure's number is the status and the dump keeps what was

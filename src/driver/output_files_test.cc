@@ -2,7 +2,9 @@
 // object file of an earlier run left looking like this run's result.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -192,6 +194,108 @@ TEST_F(OutputFiles, ObjectFileThatBecameTheSourceDuringTheRunIsRefusedAtTheEnd) 
   EXPECT_EQ(H.RowsSideBySide().find("START OFFSET"), std::string::npos) << H.RowsSideBySide();
   // What was listed up to the refusal is in the dump.
   EXPECT_NE(H.Dump().find("OBJECT CODE FILE:  TEST.COM\r\n"), std::string::npos) << H.Dump();
+}
+
+// The names in the folder, without the folder's own.
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct ObjectBreakCase {
+  const char* Name;
+  const char* Shown;  // the break comes as this is shown
+  bool Earlier;       // an object file of an earlier run is there
+  bool Written;       // the new object file has taken the old one's place by then
+};
+
+void PrintTo(const ObjectBreakCase& c, std::ostream* out) { *out << c.Name; }
+
+class ObjectFileBreak : public OutputFiles,
+                        public ::testing::WithParamInterface<ObjectBreakCase> {};
+
+// Whenever a break comes, the object file is this run's whole one or none: never one cut short,
+// never an older one taken for it, and no file of the writing left behind.
+TEST_P(ObjectFileBreak, LeavesTheWholeNewFileOrNone) {
+  const ObjectBreakCase& c = GetParam();
+  // The last line's ORG carries the image past the buffer: it is cut, and said so, after the
+  // object file is opened and before it is written.
+  H.Dir.Write("TEST.ASM", " .ORG 100\r\n NOP\r\n .ORG 5020\r\n");
+  if (c.Earlier) H.Dir.Write("TEST.COM", "an earlier program");
+  testing::BreakWhenShown breaking(H.Screen, c.Shown);
+  H.Screen.SetBreakCheck(&breaking);
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), BreakStatus);
+  H.Screen.SetBreakCheck(nullptr);
+  ASSERT_TRUE(breaking.Fired()) << H.RowsSideBySide();
+  std::vector<std::string> names = {"TEST.ASM", "TEST.DMP"};
+  if (c.Written) names = {"TEST.ASM", "TEST.COM", "TEST.DMP"};
+  EXPECT_EQ(Names(H.Dir.Path()), names);
+  if (c.Written) {
+    // NOP at 0100h, the gap up to the end of the buffer, 500Fh.
+    std::string image(0x5010 - 0x100, '\0');
+    image[0] = '\x90';
+    std::string object = H.Dir.Read("TEST.COM");
+    EXPECT_EQ(object.size(), image.size());
+    EXPECT_TRUE(object == image);
+  }
+  bool earlierRemoved = c.Earlier && !c.Written;
+  EXPECT_EQ(H.RowsSideBySide().find("**** TEST.COM OF AN EARLIER RUN HAS BEEN REMOVED ****") !=
+                std::string::npos,
+            earlierRemoved)
+      << H.RowsSideBySide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ObjectFileBreak,
+    ::testing::Values(ObjectBreakCase{"WhileTheFileIsNamed", "OBJECT CODE FILE:", true, false},
+                      ObjectBreakCase{"WhileTheCutIsShown", "IMAGE CUT", true, false},
+                      ObjectBreakCase{"WhileTheCutIsShownWithNoEarlierFile", "IMAGE CUT", false,
+                                      false},
+                      ObjectBreakCase{"WhileTheStartOffsetIsShown", "START OFFSET", true, true},
+                      ObjectBreakCase{"WhileTheErrorsAreCounted", "ERRORS:", true, true},
+                      ObjectBreakCase{"WhileTheDumpIsNamed", "OUTPUT DUMP FILE:", false, true}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+// PATHNAME.COM as a link to where the program is kept (a DOS drive's folder, say): the link
+// stays, and the file it leads to gets the program, with its own permissions.
+TEST_F(OutputFiles, ASymbolicLinkStaysAndTheFileItLeadsToGetsTheProgram) {
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  fs::create_directory("drive");
+  H.Dir.Write("drive/PROG.COM", "an earlier program");
+  fs::permissions("drive/PROG.COM", fs::perms(0640));
+  fs::create_symlink("drive/PROG.COM", "TEST.COM");
+  EXPECT_EQ(H.RunWith({"TEST"}), 0) << H.RowsSideBySide();
+  ASSERT_TRUE(fs::is_symlink("TEST.COM"));
+  EXPECT_EQ(fs::read_symlink("TEST.COM"), "drive/PROG.COM");
+  EXPECT_EQ(H.Dir.Read("drive/PROG.COM"), "\x90");
+  EXPECT_EQ(fs::status("drive/PROG.COM").permissions(), fs::perms(0640));
+  EXPECT_EQ(Names(H.Dir.Path() / "drive"), std::vector<std::string>{"PROG.COM"});
+}
+
+// A file with a second name (a hard link) cannot be replaced without the other name keeping the
+// old program: it is written in place, for both names.
+TEST_F(OutputFiles, AnObjectFileWithASecondNameIsWrittenForBoth) {
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  H.Dir.Write("TEST.COM", "an earlier program");
+  fs::create_hard_link("TEST.COM", "OTHER.COM");
+  EXPECT_EQ(H.RunWith({"TEST"}), 0) << H.RowsSideBySide();
+  EXPECT_EQ(H.Dir.Read("TEST.COM"), "\x90");
+  EXPECT_EQ(H.Dir.Read("OTHER.COM"), "\x90");
+  EXPECT_EQ(Names(H.Dir.Path()), (std::vector<std::string>{"OTHER.COM", "TEST.ASM", "TEST.COM"}));
+}
+
+// A folder that takes no new file, where the object file may still be written: in place.
+TEST_F(OutputFiles, AnObjectFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  H.Dir.Write("TEST.ASM", " NOP\r\n");
+  H.Dir.Write("TEST.COM", "an earlier program");
+  fs::permissions(H.Dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  int status = H.RunWith({"TEST"});
+  fs::permissions(H.Dir.Path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(status, 0) << H.RowsSideBySide();
+  EXPECT_EQ(H.Dir.Read("TEST.COM"), "\x90");
 }
 
 enum class Ending { Limit, Break, ReadFailure };

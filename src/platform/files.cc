@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/signals.h"
 
@@ -59,6 +60,64 @@ void OpenClosedStandardDescriptors() {
       ::close(opened);
     }
   }
+}
+
+namespace {
+
+// A new file beside `target`, named after it: TARGET.xxxxxx.
+int CreateBeside(const std::string& target, std::string& name) {
+  static constexpr char Letters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t seed = static_cast<std::uint64_t>(now.tv_nsec) ^
+                       (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                       static_cast<std::uint64_t>(now.tv_sec);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + ".";
+    for (int n = 0; n < 6; ++n) {
+      seed = seed * 6364136223846793005u + 1442695040888963407u;
+      name += Letters[(seed >> 33) % (sizeof Letters - 1)];
+    }
+    int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) {
+  char real[PATH_MAX];
+  struct stat old {};
+  if (::realpath(path.c_str(), real) == nullptr || ::stat(real, &old) != 0 ||
+      !S_ISREG(old.st_mode) || old.st_nlink > 1) {
+    return false;
+  }
+  std::string name;
+  int fd = CreateBeside(real, name);
+  if (fd < 0) return false;
+  auto fail = [&](const char* operation, int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(name.c_str());
+    throw FileError(path, operation, error);
+  };
+  if (::fchmod(fd, old.st_mode & 07777) != 0) fail("create", errno);
+  while (!bytes.empty()) {
+    ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes = bytes.subspan(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else {
+      fail("write", count < 0 ? errno : EIO);
+    }
+  }
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0 && errno != EINTR) fail("close", errno);
+  if (::rename(name.c_str(), real) != 0) fail("create", errno);
+  return true;
 }
 
 FileError::FileError(std::string path, std::string operation, int errorNumber)

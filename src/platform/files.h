@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -77,6 +78,15 @@ class InputFile {
   std::size_t Length = 0;
   bool Exhausted = false;
 };
+
+// Writes `bytes` as the whole new content of the plain file `path` names (through symbolic
+// links, which stay): into a new file in the same folder, with the old one's permissions, which
+// then takes the old one's place, so that the file is never seen in part, however the program
+// ends meanwhile. False, with nothing changed, when it cannot be done so and the file is to be
+// written in place: no plain file there, one with other names (hard links, which would keep the
+// old content), or a folder that takes no new file. A failure to write the new file throws
+// FileError for `path`, the old file left as it was.
+bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // A file created (or replaced) and written byte by byte. Opening leaves what the file holds, so
 // that it can first be told apart from the files it must not be; Empty() then cuts it.

@@ -12,6 +12,12 @@
 
 namespace asm88::testing {
 
+bool BreakWhenShown::BreakRequested() {
+  if (Done || Screen.RowText(Screen.CursorRow()).find(Text) == std::string::npos) return false;
+  Done = true;
+  return true;
+}
+
 Harness::Harness(int rows) : Screen(rows), DiagnosticsFd(::memfd_create("asm88-diagnostics", 0)) {
   if (DiagnosticsFd < 0) throw std::runtime_error("memfd_create failed");
 }

@@ -45,6 +45,20 @@ class StoppingService : public LineAssemblyService {
   Stop Thrown;
 };
 
+// A break at a chosen moment of a run: asked before each character is shown, it asks for a
+// break once the cursor's row shows `text`, once.
+class BreakWhenShown : public BreakCheck {
+ public:
+  BreakWhenShown(const Console& screen, std::string text) : Screen(screen), Text(std::move(text)) {}
+  bool BreakRequested() override;
+  bool Fired() const { return Done; }
+
+ private:
+  const Console& Screen;
+  std::string Text;
+  bool Done = false;
+};
+
 // Everything a whole run needs, in one process: a screen that can be read, a
 // fixed clock (14:03:09 on 5/3/1989 unless set), no keyboard unless given, the
 // real encoder unless another service is given, and the lines for standard error kept aside.
