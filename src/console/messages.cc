@@ -74,16 +74,19 @@ const Message& Find(MessageId id) { return Catalogue[static_cast<std::size_t>(id
 // Every message passes here once, with its kind and the line it is about: errors are counted,
 // the count never wrapping (a wrapped count would read as none), and errors, warnings and what
 // ends a run go to the diagnostics, in the form editors jump to: "PATH.ASM:LINE: error: TEXT"
-// (without the line for a message about no line), a fatal one as "asm88: error: TEXT".
-void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view text) {
+// (without the line for a message about no line), a fatal one as "asm88: error: TEXT". So do
+// the notes of what became of a file (`shape` Failure), as "asm88: note: TEXT", which a build
+// log should show beside the failure.
+void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view text,
+             Frame shape = Statement) {
   if (kind == Error && run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
-  if (kind == Note || run.Io.Diagnostics == nullptr) return;
+  if ((kind == Note && shape != Failure) || run.Io.Diagnostics == nullptr) return;
   std::string diagnostic = "asm88:";
-  if (kind != Fatal) {
+  if (kind != Fatal && kind != Note) {
     diagnostic = run.SourceName + ":";
     if (line > 0) diagnostic += std::to_string(line) + ":";
   }
-  diagnostic += kind == Warning ? " warning: " : " error: ";
+  diagnostic += kind == Warning ? " warning: " : kind == Note ? " note: " : " error: ";
   diagnostic += text.empty() ? std::string_view("UNNAMED ERROR") : text;
   // A label name padded to its field, or a statement as written, may end in blanks that an
   // editor would keep as part of the message.
@@ -187,7 +190,7 @@ void ShowMessage(RunState& run, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values) {
   const Message& message = Find(id);
   std::string text = MessageText(id, values);
-  Deliver(run, message.Kind, line, text);
+  Deliver(run, message.Kind, line, text, message.Shape);
   SourceLine statementLine = run.StatementMessageLine;
   run.StatementMessageLine = 0;
   switch (message.Shape) {

@@ -113,19 +113,22 @@ void ShowUnbroken(Report report) {
 
 // Whatever was captured before a stop goes to the dump file. A failure to save it is the
 // failure the run ends with (the lines came before the stop), unless one was reported
-// already, which it must not hide.
+// already, which it must not hide; either way the dump is said to be incomplete.
 int SaveDump(RunState& run, int status, bool failureShown) {
   if (!run.DumpFile) return status;
   std::unique_ptr<OutputFile> dump = std::move(run.DumpFile);
   try {
     dump->Close();
   } catch (const FileError& error) {
-    if (failureShown) return status;
-    // Cut short by the request that ended the run, which gave its status.
-    bool byRequest = error.ErrorNumber == EINTR && status != 0 && status != ErrorsCountedStatus;
-    if (!byRequest) status = FailureStatus(run, error);
-    ShowUnbroken([&] { ShowRunTimeError(run, error); });
-    return status;
+    if (!failureShown) {
+      // Cut short by the request that ended the run, which gave its status.
+      bool byRequest = error.ErrorNumber == EINTR && status != 0 && status != ErrorsCountedStatus;
+      if (!byRequest) status = FailureStatus(run, error);
+      ShowUnbroken([&] { ShowRunTimeError(run, error); });
+    }
+  }
+  if (dump->Incomplete()) {
+    ShowUnbroken([&] { ShowMessage(run, MessageId::Incomplete, 0, {dump->Name()}); });
   }
   return status;
 }

@@ -197,6 +197,10 @@ TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterAWholeObjectFile) {
                               "device ****"),
       std::string::npos)
       << H.RowsSideBySide();
+  // Below the report, what became of the dump.
+  std::size_t said = H.RowsSideBySide().find("**** TEST.DMP IS INCOMPLETE ****");
+  EXPECT_NE(said, std::string::npos) << H.RowsSideBySide();
+  EXPECT_GT(said, H.RowsSideBySide().find("CANNOT WRITE TEST.DMP"));
   EXPECT_EQ(H.Object(), (std::vector<std::uint8_t>{0x90}));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
   EXPECT_EQ(H.Run->DumpFile, nullptr);
@@ -215,6 +219,7 @@ TEST_F(DriverRun, DumpThatCannotBeSavedAtALimitStopFailsTheRun) {
   ASSERT_NE(limit, std::string::npos) << screen;
   ASSERT_NE(failure, std::string::npos) << screen;
   EXPECT_LT(limit, failure);
+  EXPECT_GT(screen.find("**** TEST.DMP IS INCOMPLETE ****"), failure) << screen;
 }
 
 TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {

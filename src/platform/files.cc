@@ -304,6 +304,7 @@ void OutputFile::Close() {
     Flush();
   } catch (const FileError&) {
     Descriptor = -1;
+    Dropped = true;
     Buffer.clear();
     ::close(descriptor);
     throw;

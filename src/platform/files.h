@@ -104,14 +104,16 @@ class OutputFile {
   void WriteByte(std::uint8_t byte);
   void Write(std::string_view bytes);
   void Flush();
-  void Close();
+  void Close();  // a failed write here drops what it did not write
   const std::string& Name() const { return Path; }
+  bool Incomplete() const { return Dropped; }  // bytes given to it were dropped
 
  private:
   std::string Path;
   int Descriptor = -1;
   FileIdentity Id;
   bool Created = false;
+  bool Dropped = false;
   std::vector<std::uint8_t> Buffer;
 };
 

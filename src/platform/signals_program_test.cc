@@ -448,6 +448,9 @@ TEST_P(StoppedDumpReader, TheFirstRequestEndsTheRunAndTheDumpIsSaidToBeCut) {
   EXPECT_NE(shown.find("**** RUN-TIME ERROR 4: CANNOT WRITE LONG.DMP - Interrupted system call"),
             std::string::npos)
       << shown;
+  EXPECT_NE(shown.find("**** LONG.DMP IS INCOMPLETE ****"), std::string::npos) << shown;
+  EXPECT_NE(child.Errors().find("asm88: note: LONG.DMP IS INCOMPLETE\n"), std::string::npos)
+      << child.Errors();
   EXPECT_EQ(shown.find("^C") != std::string::npos, signal == SIGINT) << shown;
   EXPECT_FALSE(dir.Exists("LONG.COM"));
 }
@@ -517,6 +520,33 @@ TEST(FileSizeLimit, TheObjectFileThatDoesNotFitIsReportedAndRemoved) {
       << shown;
   EXPECT_NE(shown.find("**** TEST.COM IS INCOMPLETE AND HAS BEEN REMOVED ****"), std::string::npos)
       << shown;
+  EXPECT_FALSE(dir.Exists("TEST.COM"));
+}
+
+// A dump cut short by a file-size limit stops the run (a failed file
+// operation), and both the screen and standard error say so and why.
+TEST(FileSizeLimit, TheDumpThatDoesNotFitIsSaidToBeIncomplete) {
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  dir.Write("TEST.ASM", ManyNops(3000));  // a dump of some 80 KB
+  ChildSetup setup;
+  setup.Terminal = false;
+  setup.FileSizeLimit = 20000;
+  PtyChild child({ASM88_BINARY, "-O", "TEST"}, dir.Path(), setup);
+  ASSERT_TRUE(child.Started());
+  ChildEnd end = child.Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.Signal, 0);
+  EXPECT_EQ(end.ExitStatus, EFBIG);
+  std::string shown = child.Output();
+  std::size_t failure =
+      shown.find("**** RUN-TIME ERROR 27: CANNOT WRITE TEST.DMP - File too large ****");
+  EXPECT_NE(failure, std::string::npos) << shown;
+  EXPECT_GT(shown.find("**** TEST.DMP IS INCOMPLETE ****"), failure) << shown;
+  EXPECT_NE(shown.find("**** TEST.DMP IS INCOMPLETE ****"), std::string::npos) << shown;
+  EXPECT_EQ(child.Errors(),
+            "asm88: error: RUN-TIME ERROR 27: CANNOT WRITE TEST.DMP - File too large\n"
+            "asm88: note: TEST.DMP IS INCOMPLETE\n");
   EXPECT_FALSE(dir.Exists("TEST.COM"));
 }
 
