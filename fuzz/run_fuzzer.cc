@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -144,43 +143,11 @@ void CheckSummary(const Outcome& outcome, const std::string& mode) {
   }
 }
 
-// Whether a message's text, each "<...>" of it standing for any value, reads `text`.
-bool MatchesMessageText(std::string_view text, std::string_view pattern) {
-  std::size_t open = pattern.find('<');
-  std::size_t close = pattern.find('>', open);
-  if (open == std::string_view::npos || close == std::string_view::npos) return text == pattern;
-  if (!text.starts_with(pattern.substr(0, open))) return false;
-  for (std::size_t at = open; at <= text.size(); ++at) {
-    if (MatchesMessageText(text.substr(at), pattern.substr(close + 1))) return true;
-  }
-  return false;
-}
-
-// The row of a message below a directive, which the listing shows and the
-// dump does not keep.
-bool IsDirectiveMessage(const std::string& row) {
-  constexpr std::string_view head = "**** ";
-  constexpr std::string_view lineHead = "  (LINE ";
-  std::size_t lineAt = row.rfind(lineHead);
-  if (!row.starts_with(head) || !row.ends_with(") ****") || lineAt == std::string::npos) {
-    return false;
-  }
-  std::string_view line(row);
-  line = line.substr(lineAt + lineHead.size(), line.size() - lineAt - lineHead.size() - 6);
-  if (line.empty() || line.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  std::string_view text = std::string_view(row).substr(head.size(), lineAt - head.size());
-  for (const Message& message : MessageCatalogue()) {
-    if (message.Shape == Frame::Directive && MatchesMessageText(text, message.Text)) return true;
-  }
-  return false;
-}
-
-// The rows of the listing that the dump keeps, and the messages below
-// directives, which it does not: from the header to the ERRORS line, without
-// the empty row that opens the report of unresolved references; the empty row
-// above "OBJECT CODE FILE:" is captured twice. A run stopped at a limit keeps
-// neither the limit's message, its last row, nor the row above it, the last
-// listed line, which the message ended.
+// The rows of the listing that the dump keeps: from the header to the ERRORS
+// line, without the empty row that opens the report of unresolved references;
+// the empty row above "OBJECT CODE FILE:" is captured twice. A run stopped at a
+// limit keeps neither the limit's message, its last row, nor the row above it,
+// the last listed line, which the message ended.
 std::vector<std::string> CapturedRows(const Outcome& outcome) {
   const std::vector<std::string> rows = WithoutDumpLine(outcome.Screen);
   auto header = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
@@ -217,27 +184,18 @@ std::vector<std::string> CapturedRows(const Outcome& outcome) {
   return captured;
 }
 
-// The dump holds the captured rows but the messages below directives. A
-// source with a backspace can show a message's text on a listing row of its
-// own, which the dump keeps: a row is then taken for such a message only
-// where the dump does not hold it.
-void CheckDump(const Outcome& outcome, bool rowsMayBeForged) {
+// The dump holds the captured rows, each as the plain listing shows it (a line
+// that wraps past column 80 whole, in both).
+void CheckDump(const Outcome& outcome) {
   Check(outcome.Dump.has_value(), "no dump file with -O");
   std::vector<std::string> dump = Split(*outcome.Dump, "\r\n");
   std::vector<std::string> captured = CapturedRows(outcome);
-  std::size_t kept = 0;
-  for (const std::string& row : captured) {
-    if (!rowsMayBeForged && IsDirectiveMessage(row)) continue;
-    if (kept < dump.size() && dump[kept] == row) {
-      ++kept;
-    } else if (!IsDirectiveMessage(row)) {
-      Fail("dump line " + std::to_string(kept + 1) + " is not the screen's row: \"" +
-           (kept < dump.size() ? dump[kept] : "(none)") + "\" for \"" + row + "\"");
+  for (std::size_t n = 0; n < std::max(dump.size(), captured.size()); ++n) {
+    if (n >= dump.size() || n >= captured.size() || dump[n] != captured[n]) {
+      Fail("dump line " + std::to_string(n + 1) + " is not the screen's row: \"" +
+           (n < dump.size() ? dump[n] : "(none)") + "\" for \"" +
+           (n < captured.size() ? captured[n] : "(none)") + "\"");
     }
-  }
-  if (kept < dump.size()) {
-    Fail("dump line " + std::to_string(kept + 1) + " is no row of the screen: \"" + dump[kept] +
-         "\"");
   }
 }
 
@@ -288,12 +246,7 @@ void CheckSameListing(const Outcome& listing, const Outcome& dumped) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace asm88::fuzz;
-  // The path must stay short, so that the listing's header holds it on one
-  // row: the dump keeps only the last row of a header that wraps.
   static asm88::testing::ScratchDir folder("asm88-f");
-  constexpr std::size_t HeaderAroundPath = 43;  // ASSEMBLY OF  "....ASM"  AT 14:3:9  ON 5/3/1989
-  Check(folder.File("T").size() + HeaderAroundPath < asm88::Console::Columns,
-        "the scratch folder's path is too long for the header's row; set TMPDIR shorter");
   static Capture screenOut;
   static Capture diagnosticsOut;
   {
@@ -311,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSameResult(listing, dumped, "listing and -O mode");
   CheckSameListing(listing, dumped);
   Check(!fast.Dump && !listing.Dump, "a dump file without -O");
-  CheckDump(dumped, std::memchr(data, '\b', size) != nullptr);
+  CheckDump(dumped);
   CheckErrorLines(listing, folder.File("T.ASM"));
   return 0;
 }

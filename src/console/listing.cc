@@ -47,7 +47,15 @@ void CaptureScreenLine(RunState& run) {
   // line is empty rather than read from outside the screen.
   std::array<char, Console::Columns> text;
   // Buffered: FlushDump puts the lines on disk wherever the run waits or ends.
-  if (row >= 1) run.DumpFile->Write(screen.TrimmedRow(row, text));
+  if (row >= 1) {
+    // A line that wrapped past column 80 (a header with a long path) is kept whole, as far
+    // as the screen still holds it.
+    int first = row;
+    while (first > 1 && screen.RowWrapped(first - 1)) --first;
+    for (int wrapped = first; wrapped < row; ++wrapped)
+      run.DumpFile->Write(screen.RowText(wrapped));
+    run.DumpFile->Write(screen.TrimmedRow(row, text));
+  }
   run.DumpFile->Write("\r\n");
 }
 

@@ -28,7 +28,8 @@ constexpr int TabWidth = 8;
 void ShowSourceChar(Console& screen, std::uint8_t c, int firstColumn);
 
 // In -O mode, appends the screen row above the cursor to the dump file
-// (trailing blanks dropped, then CR LF).
+// (trailing blanks dropped, then CR LF), with the rows before it that wrapped
+// into it: a line longer than the screen is one line of the dump.
 void CaptureScreenLine(RunState& run);
 
 // Puts every line captured so far into the dump file; a failed write throws its FileError.

@@ -58,14 +58,19 @@ TEST_F(ListingCapture, CopiesTheRowAboveTheCursorWithoutTrailingBlanks) {
   EXPECT_EQ(Screen().RowText(3), full);
 }
 
-TEST_F(ListingCapture, AWrappedLineGivesOnlyItsEndAndOddBytesCountAsNotBlank) {
-  Screen().Write("ASSEMBLY OF  \"" + std::string(90, 'P') + ".ASM\"");
+TEST_F(ListingCapture, AWrappedLineIsKeptWholeAndOddBytesCountAsNotBlank) {
+  // A blank in column 80 stays inside the line; an 80-column line's end has no row of its own.
+  std::string header = "ASSEMBLY OF  \"" + std::string(65, 'P') + " " + std::string(24, 'P');
+  Screen().Write(header);
+  Screen().EndLine();
+  asm88::CaptureScreenLine(*Run);
+  Screen().Write(std::string(80, 'e'));
   Screen().EndLine();
   asm88::CaptureScreenLine(*Run);
   Screen().Write(std::string("a\t\0", 3));
   Screen().EndLine();
   asm88::CaptureScreenLine(*Run);
-  EXPECT_EQ(Dump(), std::string(24, 'P') + ".ASM\"\r\n" + std::string("a\t\0\r\n", 5));
+  EXPECT_EQ(Dump(), header + "\r\n" + std::string(80, 'e') + "\r\n" + std::string("a\t\0\r\n", 5));
 }
 
 // A keyboard whose every wait first looks at what the dump file holds on disk.

@@ -113,7 +113,7 @@ void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
   screen.WriteDecimal(line);
   screen.Write(warning ? ") ----" : ") ****");
   screen.EndLine();
-  if (statement) CaptureScreenLine(run);
+  CaptureScreenLine(run);
   screen.NormalIntensity();
   run.StatementMessageLine = line;
 }

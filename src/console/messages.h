@@ -27,7 +27,7 @@ enum class Frame : std::uint8_t {
   // from column 8. Shown while a later line is read (a re-assembly), every statement message is
   // an error: "**** ERROR AT  llll: TEXT IN LINE n ****".
   Statement,
-  // As Statement, but the message row stays off the dump and fast mode shows no statement.
+  // As Statement, but fast mode shows no statement.
   Directive,
   // Below the row of a line whose label field is refused: "**** TEXT ****"; fast mode, which
   // shows no source, adds the line: "**** TEXT   (LINE n) ****".

@@ -253,6 +253,21 @@ TEST(DriverCommandLineText, LowerCasePathIsShownInUpperCaseInTheDump) {
   EXPECT_NE(dump.find("OBJECT CODE FILE:  PROG.COM\r\n"), std::string::npos) << dump;
 }
 
+// A listing into a pipe or a file holds every line of the screen as one line, also one of 80
+// columns or more, which the screen wraps.
+TEST(DriverCommandLineText, PlainOutputNeverBreaksALine) {
+  testing::ScratchDir dir;
+  // The report of the missing source is 79, 80 and 81 columns long.
+  for (const char* name : {"ABCDEFG", "ABCDEFGH", "ABCDEFGHI"}) {
+    testing::ChildResult missing = RunAsm88(dir.Path(), {name});
+    std::string report = std::string("**** RUN-TIME ERROR 2: CANNOT OPEN ") + name +
+                         ".ASM - No such file or directory ****";
+    std::string tail = "\n" + report + "\n";
+    ASSERT_GE(missing.Output.size(), tail.size());
+    EXPECT_EQ(missing.Output.substr(missing.Output.size() - tail.size()), tail) << missing.Output;
+  }
+}
+
 // Errors and warnings for editors and build jobs: one line each on standard error, in the form
 // their error parsers jump to, named by the path as given.
 TEST(DriverDiagnostics, EveryErrorAndWarningIsALineOnStandardError) {

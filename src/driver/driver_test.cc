@@ -137,13 +137,47 @@ INSTANTIATE_TEST_SUITE_P(
                           "ASSEMBLY OF  \"SUB.DIR/MY-PROG_1.ASM\"  AT 0:0:0  ON 31/12/2026"}),
     [](const auto& param) { return std::string(param.param.Name); });
 
-TEST_F(DriverRun, LongPathWrapsAndOnlyTheWrappedEndIsDumped) {
+// A reader of the dump finds every error its ERRORS line counts, each as the screen shows it.
+TEST_F(DriverRun, TheDumpHoldsEveryMessageItsErrorsLineCounts) {
+  H.Dir.Write("TEST.ASM",
+              " .ORG %L\r\n"
+              " .OR 1\r\n"
+              " .EQU 1\r\n"
+              " MOV AL,BX\r\n"
+              "X NOP\r\n"
+              "X NOP\r\n"
+              "START: NOP\r\n"
+              " JMP %NOWHERE\r\n"
+              "L NOP\r\n");
+  EXPECT_EQ(H.RunWith({"-O", "TEST"}), ErrorsCountedStatus);
+  const std::vector<std::string> messages = {
+      "**** FORWARD REFERENCE IN ORG  (LINE 1) ****",
+      "**** ORG EXPECTED  (LINE 2) ****",
+      "**** DB OR DW EXPECTED  (LINE 3) ****",
+      "**** OPERANDS CANNOT BE MATCHED  (LINE 4) ****",
+      "**** DUPLICATE LABEL: X        ****",
+      "**** LINE FORMAT ERROR ****",
+      "UNKNOWN LABEL USED IN LINE 8 AT 0102:  JMP %NOWHERE",
+  };
+  std::string dump = H.Dump();
+  for (const std::string& message : messages) {
+    EXPECT_NE(dump.find("\r\n" + message + "\r\n"), std::string::npos) << message << "\n" << dump;
+  }
+  EXPECT_NE(dump.find("ERRORS:  " + std::to_string(messages.size()) + "\r\n"), std::string::npos)
+      << dump;
+}
+
+TEST_F(DriverRun, ALongPathWrapsOnTheScreenAndIsOneLineInTheDump) {
   std::string path(70, 'p');
-  EXPECT_EQ(H.RunWith({"-O", path}), ENOENT);
+  H.Dir.Write(path + ".ASM", "");
+  EXPECT_EQ(H.RunWith({"-O", path}), 0);
   std::string header = "ASSEMBLY OF  \"" + std::string(70, 'P') + ".ASM\"  AT 14:3:9  ON 5/3/1989";
   EXPECT_EQ(H.Screen.RowText(6), header.substr(0, 80));
   EXPECT_EQ(Row(7), header.substr(80));
-  EXPECT_EQ(H.Dir.Read(path + ".DMP"), header.substr(80) + "\r\n");
+  std::string object = "OBJECT CODE FILE:  " + std::string(70, 'P') + ".COM";
+  std::string dump = H.Dir.Read(path + ".DMP");
+  EXPECT_EQ(dump.rfind(header + "\r\n\r\n", 0), 0u) << dump;
+  EXPECT_NE(dump.find("\r\n" + object + "\r\n    START OFFSET:"), std::string::npos) << dump;
 }
 
 // A path name is used whole: cut short, it would name another file, read and replaced in its stead.

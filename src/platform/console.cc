@@ -29,12 +29,16 @@ constexpr std::uint64_t FourBlanks = AsWord(Cell{' ', Intensity{}});
 }  // namespace
 
 Console::Console(int rows)
-    : RowCount(std::max(rows, 2)), Cells(RowCount * Columns), RowDamage(RowCount) {
+    : RowCount(std::max(rows, 2)),
+      Cells(RowCount * Columns),
+      RowDamage(RowCount),
+      Wrapped(RowCount, 0) {
   Locate();
 }
 
 void Console::ClearScreen() {
   std::fill(Cells.begin(), Cells.end(), Cell{});
+  std::fill(Wrapped.begin(), Wrapped.end(), 0);
   Top = 0;
   Column = 1;
   Row = 1;
@@ -87,6 +91,7 @@ void Console::WriteCharSlowly(std::uint8_t c) {
     ++Column;
   } else {
     Column = 1;
+    Wrapped[Index(Row)] = 1;
     LineFeed();
   }
 }
@@ -221,6 +226,7 @@ void Console::LineFeed() {
   // The top row becomes the new last row, blank.
   std::fill_n(Cells.begin() + Top * Columns, Columns, Cell{});
   RowDamage[Top] = Damage{};
+  Wrapped[Top] = 0;
   Top = Top + 1 == RowCount ? 0 : Top + 1;
   Locate();
 }

@@ -115,6 +115,8 @@ class Console {
   }
   RowView RowCells(int row) const;     // row from 1 to Rows()
   std::string RowText(int row) const;  // all 80 characters of a row
+  // Whether the row was left by a wrap after its column 80: it and the next row are one line.
+  bool RowWrapped(int row) const { return row >= 1 && row <= RowCount && Wrapped[Index(row)]; }
   // The characters of a row up to its last one that is not blank, as a listing file holds the
   // row; they are copied to `text`, which the view shows.
   std::string_view TrimmedRow(int row, std::array<char, Columns>& text) const;
@@ -166,7 +168,8 @@ class Console {
   Intensity Attr = Intensity::Normal;
   std::vector<Cell> Cells;
   std::vector<Damage> RowDamage;
-  Cell* Line = nullptr;  // the cursor's row
+  std::vector<std::uint8_t> Wrapped;  // by ring index
+  Cell* Line = nullptr;               // the cursor's row
   Damage* LineDamage = nullptr;
   bool AnyDamage = false;
   ScreenObserver* Observer = nullptr;

@@ -534,12 +534,19 @@ void PlainRenderer::Finish() {
     --last;
   }
   EmitRowsBefore(last + 1);
+  // A line left open by a wrap into a row that stayed blank ends here.
+  if (NextRow > 1 && Screen.RowWrapped(NextRow - 1)) Output.Text += '\n';
   Output.WriteOut();
 }
 
 void PlainRenderer::EmitRowsBefore(int row) {
   std::array<char, Console::Columns> text;
   for (; NextRow < row; ++NextRow) {
+    // A row that wrapped goes on in the next: one line, whole, as the program wrote it.
+    if (Screen.RowWrapped(NextRow)) {
+      Output.Text += Screen.RowText(NextRow);
+      continue;
+    }
     Output.Text += Screen.TrimmedRow(NextRow, text);
     Output.Text += '\n';
   }

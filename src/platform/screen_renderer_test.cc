@@ -87,14 +87,30 @@ TEST(PlainRenderer, WritesEachRowOnceWhenTheCursorLeavesIt) {
   screen.Write("x");
   screen.EndLine();
   screen.EndLine();
-  // A row left by a wrap, and an 80-column row kept whole.
-  screen.Write(std::string(80, 'w') + "tail");
+  // A row left by a wrap goes on in the next: a line longer than the screen is one line, with
+  // the blank in its column 80; one of 80 columns has no empty row after it.
+  std::string wrapped = std::string(79, 'w') + " tail";
+  screen.Write(wrapped);
+  screen.EndLine();
+  screen.Write(std::string(80, 'e'));
+  screen.EndLine();
+  screen.Write("last");
   screen.Flush();
-  EXPECT_EQ(plain.Out.Text(), "first\n0102: x\n\n" + std::string(80, 'w') + "\n");
+  std::string before = "first\n0102: x\n\n";
+  EXPECT_EQ(plain.Out.Text(), before + wrapped + "\n" + std::string(80, 'e') + "\n");
   plain.Renderer.Finish();
-  EXPECT_EQ(plain.Out.Text(), "first\n0102: x\n\n" + std::string(80, 'w') + "\ntail\n");
+  EXPECT_EQ(plain.Out.Text(), before + wrapped + "\n" + std::string(80, 'e') + "\nlast\n");
   plain.Renderer.Finish();
-  EXPECT_EQ(plain.Out.Text(), "first\n0102: x\n\n" + std::string(80, 'w') + "\ntail\n");
+  EXPECT_EQ(plain.Out.Text(), before + wrapped + "\n" + std::string(80, 'e') + "\nlast\n");
+}
+
+TEST(PlainRenderer, ALastLineThatWrapsEndsWithItsLineEnd) {
+  for (int length : {80, 85}) {
+    PlainScreen plain(25);
+    plain.Screen.Write(std::string(length, 'x'));
+    plain.Renderer.Finish();
+    EXPECT_EQ(plain.Out.Text(), std::string(length, 'x') + "\n") << length;
+  }
 }
 
 TEST(PlainRenderer, ScrollingLosesNoRowAndRowsAboveAreNotWrittenTwice) {

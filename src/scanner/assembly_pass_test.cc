@@ -80,14 +80,16 @@ TEST(ListingMode, ReportsMalformedLinesAndDirectiveErrors) {
       " NOP\r\n",
       {"-O"});
   // Each message is followed by an empty row: the next line begins by ending
-  // the row the message left. The directive messages stay off the dump.
+  // the row the message left. The dump keeps every message the count counts.
   EXPECT_EQ(ListingOf(h.Dump()), (Lines{
                                      Row("0100", "", "START: MOV AX,BX"),
                                      "**** LINE FORMAT ERROR ****",
                                      "",
                                      Row("0100", "", " .ORX 100"),
+                                     "**** ORG EXPECTED  (LINE 2) ****",
                                      "",
                                      Row("0100", "", " .DX 1"),
+                                     "**** DB OR DW EXPECTED  (LINE 3) ****",
                                      "",
                                      Row("0100", "", " MOV AX,%"),
                                      "**** LINE FORMAT ERROR ****",
