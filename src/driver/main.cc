@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assembly/line_assembly_service.h"
+#include "console/listing.h"
 #include "driver/command_line.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
@@ -65,13 +66,15 @@ int main(int argc, char** argv) {
   if (line.Wanted != CommandLine::Request::Assemble) return Answer(line);
 
   const bool screenIsTerminal = IsTerminal(STDOUT_FILENO);
-  // The hold switch belongs to the live listing: a listing sent elsewhere (to
-  // a pager, say) leaves the terminal as its other reader wants it.
-  const bool holdSwitch = screenIsTerminal && IsTerminal(STDIN_FILENO);
   const TerminalTraits terminal = TraitsOf(STDOUT_FILENO);
+  // The hold switch belongs to the live listing: a listing sent elsewhere (to
+  // a pager, say) leaves the terminal as its other reader wants it. Keys step
+  // a held listing only on a Linux console that is standard input too.
+  const bool stepKeys =
+      screenIsTerminal && terminal.LinuxConsole && SameTerminal(STDIN_FILENO, STDOUT_FILENO);
 
   SignalHandlers signals;
-  RawInputMode rawInput(holdSwitch ? STDIN_FILENO : -1, true);
+  ListingTerminalMode listingMode(screenIsTerminal ? STDOUT_FILENO : -1, true, stepKeys);
   SystemMonotonicClock monotonic;
 
   Console screen(screenIsTerminal ? TerminalRows(STDOUT_FILENO) : 25);
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
   screen.SetBreakCheck(&breakKey);
 
   std::unique_ptr<Keyboard> keys;
-  if (holdSwitch) {
+  if (stepKeys) {
     keys = std::make_unique<TerminalKeyboard>(STDIN_FILENO, monotonic);
   } else {
     keys = std::make_unique<NoKeyboard>();
@@ -106,6 +109,17 @@ int main(int argc, char** argv) {
     // Large: it holds every table of the run.
     auto run = std::make_unique<RunState>(
         Platform{screen, *keys, clock, service, diagnosticsWanted ? &diagnostics : nullptr});
+    // While the listing's output holds the run (Ctrl-S, a pager that reads no more), the user
+    // may look at the dump.
+    auto flushDump = [&run] {
+      try {
+        FlushDump(*run);
+      } catch (const FileError&) {
+        // Kept: the next write of the dump, or its close, reports the failure.
+      }
+    };
+    if (live) live->OnStall(flushDump);
+    if (plain) plain->OnStall(flushDump);
     try {
       status = RunProgram(*run, line.Assembly);
     } catch (const RunStop& stop) {
@@ -118,6 +132,8 @@ int main(int argc, char** argv) {
     }
     // The run's files are flushed and closed as it goes, also when a break
     // or a signal stopped it.
+    if (live) live->OnStall(nullptr);
+    if (plain) plain->OnStall(nullptr);
   }
 
   // However the run ended, what it showed goes out and the terminal is given
@@ -132,7 +148,7 @@ int main(int argc, char** argv) {
   }
   if (plain) plain->Finish();
   SetScreenResetOnSignal(-1);
-  rawInput.Restore();
+  listingMode.Restore();
   if (failure != nullptr) std::fprintf(stderr, "asm88: internal error: %s\n", failure);
   status = ListingFailureStatus(status, live ? live->WriteFailure() : plain->WriteFailure());
   if (int signal = breakKey.EndingSignal(); signal != 0) EndBySignal(signal);

@@ -204,6 +204,9 @@ void Console::StopForBreak() {
   // elsewhere echoes nothing; the row it stopped is only ended.
   InBreak = true;
   if (signal == 0) {
+    // At the cursor, unless that would write into the row's text (the cursor stands back in
+    // a finished row): then on a row of its own.
+    if (HoldsFromCursor()) EndLine();
     Write("^C");
     EndLine();
   } else if (Column != 1) {
@@ -213,6 +216,13 @@ void Console::StopForBreak() {
   InBreak = false;
   if (signal != 0) throw RunStop{128 + signal, signal};
   throw RunStop{BreakStatus};
+}
+
+bool Console::HoldsFromCursor() const {
+  for (int column = Column; column <= Columns; ++column) {
+    if (Line[column - 1].Char != ' ') return true;
+  }
+  return false;
 }
 
 void Console::LineFeed() {

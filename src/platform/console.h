@@ -160,6 +160,7 @@ class Console {
   void Control(std::uint8_t c);
   void LineFeed();
   [[noreturn]] void StopForBreak();
+  bool HoldsFromCursor() const;  // anything but blanks from the cursor on in its row
 
   int RowCount;
   int Column = 1;

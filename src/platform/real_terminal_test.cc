@@ -29,26 +29,27 @@ using asm88::testing::HasMode;
 using asm88::testing::ScratchDir;
 using asm88::testing::TmuxPane;
 
-// The source comes through a pipe, so that the program is surely running, its
-// keyboard raw, when Ctrl-S is typed; six lines " NOP" then follow.
-void HoldAtTheFirstPause(const ScratchDir& dir, const TmuxPane& pane) {
-  ASSERT_TRUE(Eventually([&] { return HasMode(pane.Modes(), "-icanon"); }))
+// The source comes through a pipe, so that the program is surely running and
+// owns the terminal when Ctrl-S is typed. Keys typed after it tell when the
+// terminal has taken it: they stay for the shell. Lines " NOP" then follow.
+void HoldAtTheStart(const ScratchDir& dir, const TmuxPane& pane, int lineCount) {
+  ASSERT_TRUE(Eventually([&] { return HasMode(pane.Modes(), "-echo"); }))
       << pane.StartOutput() << pane.Modes();
   pane.Keys("C-s");
-  ASSERT_TRUE(Eventually([&] { return pane.BytesTyped() >= 1; }, 5));
+  pane.Keys("x Enter");
+  ASSERT_TRUE(Eventually([&] { return pane.BytesTyped() == 2; }, 5)) << pane.BytesTyped();
   int source = -1;
   ASSERT_TRUE(Eventually([&] {
     source = ::open(dir.File("HOLD.ASM").c_str(), O_WRONLY | O_NONBLOCK);
     return source >= 0;
   })) << pane.Text();
   std::string lines;
-  for (int n = 0; n < 6; ++n) lines += " NOP\r\n";
+  for (int n = 0; n < lineCount; ++n) lines += " NOP\r\n";
   ASSERT_EQ(::write(source, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
   ::close(source);
-  ASSERT_TRUE(Eventually([&] { return pane.Shows("0100:90"); })) << pane.Text();
 }
 
-TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseCtrlQGoesOnCtrlCBreaks) {
+TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingCtrlQGoesOnCtrlCBreaks) {
   if (!asm88::testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   if (::access(ASM88_BINARY, X_OK) != 0) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
 
@@ -91,47 +92,40 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingOneKeyAPauseCtrlQGo
         << modes;
   }
 
-  // Ctrl-S holds the listing; each key press lets it go one pause point on.
+  // Ctrl-S holds the listing (the terminal's own flow control stops its
+  // output), and what is typed stays for the shell; Ctrl-Q lets it go on.
   {
     ScratchDir dir;
     ASSERT_EQ(::mkfifo(dir.File("HOLD.ASM").c_str(), 0600), 0);
     TmuxPane pane(dir.Path(), std::string(ASM88_BINARY) + " HOLD");
-    HoldAtTheFirstPause(dir, pane);
+    HoldAtTheStart(dir, pane, 6);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    // Held: the first line is shown and no more.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(pane.Shows("0101:")) << pane.Text();
+    EXPECT_FALSE(pane.Shows("0100:")) << pane.Text();
     EXPECT_FALSE(pane.Shows("EXIT:")) << pane.Text();
 
-    // One key press: one pause point further, one more line.
-    pane.Keys("x");
-    ASSERT_TRUE(Eventually([&] { return pane.Shows("0101:90"); })) << pane.Text();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(pane.Shows("0102:")) << pane.Text();
-
-    // Ctrl-Q switches the hold off, and the waiting pause goes on at once:
-    // the run goes to its end without another key.
     pane.Keys("C-q");
     ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:0"); })) << pane.Text();
     EXPECT_TRUE(pane.Shows("0105:90              NOP")) << pane.Text();
     EXPECT_TRUE(pane.Shows("LENGTH:  6 bytes")) << pane.Text();
+    EXPECT_EQ(pane.BytesTyped(), 2) << "the keys typed ahead are the shell's";
     std::string modes = pane.Modes();
     EXPECT_TRUE(HasMode(modes, "icanon") && HasMode(modes, "echo") && HasMode(modes, "ixon"))
         << modes;
   }
 
-  // Ctrl-C while held: ^C, status 255, the dump keeps what was captured, no
-  // object file, and the terminal as it was.
+  // Ctrl-C while held, with more to show than the run keeps waiting for the
+  // terminal: status 255, the dump keeps what was captured, no object file, and
+  // the terminal as it was.
   {
     ScratchDir dir;
     ASSERT_EQ(::mkfifo(dir.File("HOLD.ASM").c_str(), 0600), 0);
     TmuxPane pane(dir.Path(), std::string(ASM88_BINARY) + " -O HOLD");
-    HoldAtTheFirstPause(dir, pane);
+    HoldAtTheStart(dir, pane, 2000);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     pane.Keys("C-c");
     ASSERT_TRUE(Eventually([&] { return pane.Shows("EXIT:"); })) << pane.Text();
-    // The break shows where the cursor stood, after the first line's bytes.
-    EXPECT_TRUE(pane.Shows("0100:90^C            NOP\nEXIT:255")) << pane.Text();
+    EXPECT_TRUE(pane.Shows("EXIT:255")) << pane.Text();
     EXPECT_EQ(dir.Read("HOLD.DMP").rfind("ASSEMBLY OF  \"HOLD.ASM\"  AT ", 0), 0u)
         << dir.Read("HOLD.DMP");
     EXPECT_FALSE(dir.Exists("HOLD.COM"));

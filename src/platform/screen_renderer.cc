@@ -117,6 +117,10 @@ void AppendGlyph(std::string& out, std::uint8_t c) {
 
 namespace {
 
+// How long an output may take nothing before it counts as stalled: longer than a terminal
+// usually takes for a chunk, short to someone who looks at the dump.
+constexpr int StallAfterMs = 50;
+
 void Tell(int fd) {
   char byte = 1;
   [[maybe_unused]] ssize_t told = ::write(fd, &byte, 1);
@@ -172,13 +176,19 @@ BackgroundWriter::~BackgroundWriter() {
   ClosePair(Stop);
 }
 
-bool BackgroundWriter::WaitUntilFree() {
+bool BackgroundWriter::WaitUntilFree(const std::function<void()>& stalled) {
+  bool told = !stalled;
   for (;;) {
     {
       std::lock_guard<std::mutex> hold(Lock);
       if (!Busy) return !Dropping;
     }
-    if (WaitToWrite(Done[0], POLLIN) == WaitResult::TimedOut) break;
+    WaitResult result = WaitToWrite(Done[0], POLLIN, told ? -1 : StallAfterMs);
+    if (result == WaitResult::TimedOut) break;
+    if (result == WaitResult::StillWaiting) {
+      told = true;
+      stalled();
+    }
     TakeTold(Done[0]);
   }
   // The output took nothing within the time a request to end the run leaves: the writer gives
@@ -190,8 +200,8 @@ bool BackgroundWriter::WaitUntilFree() {
   return false;
 }
 
-void BackgroundWriter::Hand(std::string& chunk) {
-  if (WaitUntilFree()) {
+void BackgroundWriter::Hand(std::string& chunk, const std::function<void()>& stalled) {
+  if (WaitUntilFree(stalled)) {
     {
       std::lock_guard<std::mutex> hold(Lock);
       InFlight.swap(chunk);
@@ -290,7 +300,7 @@ void OutputBuffer::WriteOut() {
   if (Text.empty()) return;
   LastWrite = Time.Microseconds();
   if (Writer) {
-    Writer->Hand(Text);
+    Writer->Hand(Text, Stalled);
     return;
   }
   if (Failed == 0) {
@@ -305,7 +315,7 @@ void OutputBuffer::Send() {
   while (done < Text.size()) {
     std::size_t chunk = Text.size() - done;
     if (MayWait && Own < 0) {
-      if (WaitToWrite(Descriptor) != WaitResult::Ready) break;
+      if (WaitForRoom() != WaitResult::Ready) break;
       // A blocking write of no more than a pipe with room surely takes at once, so that a
       // signal that comes after the wait cannot find it blocked.
       chunk = std::min<std::size_t>(chunk, PIPE_BUF);
@@ -317,13 +327,21 @@ void OutputBuffer::Send() {
     }
     if (count < 0 && errno == EINTR) continue;
     if (count < 0 && errno == EAGAIN) {
-      if (WaitToWrite(Descriptor) != WaitResult::Ready) break;
+      if (WaitForRoom() != WaitResult::Ready) break;
       continue;
     }
     Failed = count < 0 ? errno : EIO;
     return;
   }
   Text.erase(0, done);
+}
+
+WaitResult OutputBuffer::WaitForRoom() {
+  if (!Stalled) return WaitToWrite(Descriptor);
+  WaitResult result = WaitToWrite(Descriptor, POLLOUT, StallAfterMs);
+  if (result != WaitResult::StillWaiting) return result;
+  Stalled();
+  return WaitToWrite(Descriptor);
 }
 
 void OutputBuffer::Drain() {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/signals.h"
 #include "platform/terminal.h"
 
 namespace asm88 {
@@ -40,15 +42,17 @@ class BackgroundWriter {
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-  // Takes the text, leaving `chunk` empty; waits while the previous one is out.
-  void Hand(std::string& chunk);
+  // Takes the text, leaving `chunk` empty; waits while the previous one is out,
+  // and calls `stalled` once should that take a while.
+  void Hand(std::string& chunk, const std::function<void()>& stalled = {});
   void Drain();   // returns when all handed over is written, or dropped
   int Failure();  // the error number of the write that failed; 0: none
 
  private:
   void Run();
-  int WriteChunk();      // the error number; -1: told to stop
-  bool WaitUntilFree();  // false: the wait gave up, and the writer drops all from now on
+  int WriteChunk();  // the error number; -1: told to stop
+  // False: the wait gave up, and the writer drops all from now on.
+  bool WaitUntilFree(const std::function<void()>& stalled = {});
 
   int Descriptor;
   bool LinuxConsole;
@@ -83,11 +87,16 @@ class OutputBuffer {
   void WriteOut();
   void Drain();   // all written out
   int Failure();  // the error number of the write that failed; 0: none
+  // Called when the output has taken nothing more for a while (a terminal stopped by
+  // Ctrl-S, a pager that reads no more), before the wait goes on: what the program keeps
+  // elsewhere can be put on disk while the output holds it. It must not throw.
+  std::function<void()> Stalled;
 
  private:
   static constexpr std::size_t FullSize = 16 * 1024;
   static constexpr std::int64_t DueAfter = 40 * 1000;
   void Send();
+  WaitResult WaitForRoom();
   int Own = -1;  // the non-blocking description, when there is one
   int Descriptor;
   MonotonicClock& Time;
@@ -118,6 +127,8 @@ class TerminalRenderer : public ScreenObserver {
   void Finish();
   bool LineWrapSwitchedOff() const { return WrapOff; }
   int WriteFailure() { return Output.Failure(); }
+  // See OutputBuffer::Stalled.
+  void OnStall(std::function<void()> stalled) { Output.Stalled = std::move(stalled); }
 
  private:
   void Render();
@@ -161,6 +172,8 @@ class PlainRenderer : public ScreenObserver {
   void Flush() override;
   void Finish();
   int WriteFailure() { return Output.Failure(); }
+  // See OutputBuffer::Stalled.
+  void OnStall(std::function<void()> stalled) { Output.Stalled = std::move(stalled); }
 
  private:
   void EmitRowsBefore(int row);

@@ -451,6 +451,50 @@ TEST(BackgroundWriter, AStoppedTerminalHoldsItOnlyUntilASecondAfterARequest) {
   EXPECT_TRUE(requests.BreakRequested());
 }
 
+class StalledOutput : public ::testing::TestWithParam<bool> {};
+
+// An output that takes nothing for a while (a terminal held by Ctrl-S) is told of once, so that
+// the dump can be put on disk while the listing is held; the wait then goes on.
+TEST_P(StalledOutput, IsToldOfOnceAndTheWaitGoesOn) {
+  const bool background = GetParam();
+  SignalHandlers handlers;
+  SignalBreak requests;
+  StoppedTerminal terminal;
+  ASSERT_GE(terminal.Own, 0);
+  ManualClock time;
+  int told = 0;
+  bool toldBeforeTheRequest = false;
+  std::atomic<bool> requested = false;
+  {
+    OutputBuffer out(terminal.Own, time, false, background);
+    out.Stalled = [&] {
+      ++told;
+      toldBeforeTheRequest = !requested;
+    };
+    std::thread sender([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      requested = true;
+      ::kill(::getpid(), SIGTERM);
+    });
+    for (int n = 0; n < 3; ++n) {
+      out.Text = std::string(65536, 'x');
+      out.WriteOut();
+    }
+    out.Drain();
+    sender.join();
+  }
+  EXPECT_FALSE(terminal.Rescued);
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(toldBeforeTheRequest) << "told only once the request came";
+  EXPECT_TRUE(requests.BreakRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, StalledOutput, ::testing::Values(false, true),
+                         [](const auto& testCase) {
+                           return std::string(testCase.param ? "FromTheWriterThread"
+                                                             : "FromTheRunsThread");
+                         });
+
 struct OutputFailureCase {
   const char* Name;
   bool Background;

@@ -299,17 +299,19 @@ WaitResult WaitForDescriptor(int fd, short events, bool wakeOnRequest, int conti
   }
 }
 
-WaitResult WaitToWrite(int fd, short events) {
+WaitResult WaitToWrite(int fd, short events, int patienceMs) {
   for (;;) {
     pollfd ready[2] = {{fd, events, 0}, {WakeReadFd, POLLIN, 0}};
     nfds_t count = WakeReadFd >= 0 ? 2 : 1;
-    int result = ::poll(ready, count, OutputWaitTimeout());
+    int deadline = OutputWaitTimeout();
+    bool patient = patienceMs >= 0 && (deadline < 0 || patienceMs < deadline);
+    int result = ::poll(ready, count, patient ? patienceMs : deadline);
     if (result < 0) {
       // The write that follows reports what is wrong with fd.
       if (errno != EINTR) return WaitResult::Ready;
       continue;
     }
-    if (result == 0) return WaitResult::TimedOut;
+    if (result == 0) return patient ? WaitResult::StillWaiting : WaitResult::TimedOut;
     if (ready[0].revents != 0) return WaitResult::Ready;
     // A wake: a request came, and the wait is bounded from now on.
     DrainWakes();

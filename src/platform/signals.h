@@ -57,7 +57,8 @@ void RequestBreak();
 // program that a signal ended; called once the run has put everything away.
 [[noreturn]] void EndBySignal(int number);
 
-enum class WaitResult { Ready, Requested, TimedOut, Continued };
+// StillWaiting: the patience a wait was given ran out, and the wait may go on.
+enum class WaitResult { Ready, Requested, TimedOut, Continued, StillWaiting };
 
 // Waits until fd is ready for `events` (POLLIN) or, with `wakeOnRequest`, a
 // request to end the run is waiting, also one that came just before the call.
@@ -72,7 +73,8 @@ WaitResult WaitForDescriptor(int fd, short events, bool wakeOnRequest = true,
 // waits together end (TimedOut) a second after it, so that an output that
 // takes nothing (a stopped terminal, a pipe or FIFO nobody reads) cannot hold
 // the program, and one that takes its time still gets the end of the listing.
-WaitResult WaitToWrite(int fd, short events = POLLOUT);
+// With `patienceMs`, it ends after that long at the latest (StillWaiting).
+WaitResult WaitToWrite(int fd, short events = POLLOUT, int patienceMs = -1);
 
 // Raw mode that a fatal signal, Ctrl-Z and the exit handler undo: `saved` is
 // put back, and `raw` taken again when the program continues.

@@ -22,6 +22,7 @@
 #include "platform/run_stop.h"
 #include "support/fifo_source.h"
 #include "support/listing.h"
+#include "support/mini_terminal.h"
 #include "support/pty_child.h"
 #include "support/run_harness.h"
 
@@ -57,7 +58,10 @@ bool InOrder(const std::string& text, std::initializer_list<std::string_view> pi
   return true;
 }
 
-bool Raw(const termios& mode) { return (mode.c_lflag & ICANON) == 0; }
+// The listing owns the terminal: no echo, and the terminal's flow control is the hold switch.
+bool Listing(const termios& mode) {
+  return (mode.c_lflag & ECHO) == 0 && (mode.c_iflag & IXON) != 0;
+}
 
 ::testing::AssertionResult ModeAsBefore(const PtyChild& child) {
   termios now = child.Mode();
@@ -132,13 +136,31 @@ std::string ManyNops(int count) {
 struct BlockedReadCase {
   const char* Name;
   bool Terminal;
-  const char* Keys;     // typed at the terminal, or else
-  int Signal;           // sent
-  int ExitStatus;       // -1: the signal ends the program
-  const char* LastRow;  // the plain listing's last row
+  const char* Keys;  // typed at the terminal, or else
+  int Signal;        // sent
+  int ExitStatus;    // -1: the signal ends the program
 };
 
 void PrintTo(const BlockedReadCase& c, std::ostream* out) { *out << c.Name; }
+
+// The rows of what the program showed: the terminal's screen, replayed, or the plain listing's
+// lines; the empty rows at the end dropped.
+std::vector<std::string> ShownRows(const std::string& output, bool terminal) {
+  std::vector<std::string> rows;
+  if (!terminal) {
+    rows = Lines(output);
+  } else {
+    testing::MiniTerminal screen(80, 25, true);
+    EXPECT_TRUE(screen.Feed(output)) << screen.Fault;
+    for (const std::vector<std::string>& cells : screen.Glyphs) {
+      std::string row;
+      for (const std::string& glyph : cells) row += glyph;
+      rows.push_back(row.erase(row.find_last_not_of(' ') + 1));
+    }
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
 
 class BlockedSourceRead : public ::testing::TestWithParam<BlockedReadCase> {};
 
@@ -181,14 +203,16 @@ TEST_P(BlockedSourceRead, ABreakOrSignalEndsTheWaitingRunWithTheListingShownAndK
 
   std::string shown = child.Output();
   if (c.Terminal) {
-    EXPECT_EQ(InOrder(shown, {"0101:", "^C"}), c.ExitStatus == 255) << shown;
     EXPECT_TRUE(ModeAsBefore(child));
     EXPECT_TRUE(ScreenGivenBack(shown));
-  } else {
-    std::vector<std::string> lines = Lines(shown);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), c.LastRow) << shown;
   }
+  // The row the run waited after stays as it was listed; a break shows on a row of its own.
+  std::vector<std::string> rows = ShownRows(shown, c.Terminal);
+  std::vector<std::string> last = {Row("0101", "90", " NOP")};
+  if (c.ExitStatus == 255) last.push_back("^C");
+  ASSERT_GE(rows.size(), last.size()) << shown;
+  EXPECT_EQ(std::vector<std::string>(rows.end() - static_cast<long>(last.size()), rows.end()), last)
+      << shown;
   // The dump keeps every finished line; no object file.
   std::vector<std::string> dump = DumpLines(dir.Read("SLOW.DMP"));
   ASSERT_EQ(dump.size(), 3u) << dir.Read("SLOW.DMP");
@@ -200,15 +224,41 @@ TEST_P(BlockedSourceRead, ABreakOrSignalEndsTheWaitingRunWithTheListingShownAndK
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, BlockedSourceRead,
-    ::testing::Values(BlockedReadCase{"CtrlCAtTheTerminal", true, "\x03", 0, 255, nullptr},
-                      BlockedReadCase{"TerminateAtTheTerminal", true, nullptr, SIGTERM, -1,
-                                      nullptr},
-                      BlockedReadCase{"HangUpAtTheTerminal", true, nullptr, SIGHUP, -1, nullptr},
-                      BlockedReadCase{"InterruptIntoAPipe", false, nullptr, SIGINT, 255,
-                                      "0101:90^C            NOP"},
-                      BlockedReadCase{"TerminateIntoAPipe", false, nullptr, SIGTERM, -1,
-                                      "0101:90              NOP"}),
+    ::testing::Values(BlockedReadCase{"CtrlCAtTheTerminal", true, "\x03", 0, 255},
+                      BlockedReadCase{"TerminateAtTheTerminal", true, nullptr, SIGTERM, -1},
+                      BlockedReadCase{"HangUpAtTheTerminal", true, nullptr, SIGHUP, -1},
+                      BlockedReadCase{"InterruptIntoAPipe", false, nullptr, SIGINT, 255},
+                      BlockedReadCase{"TerminateIntoAPipe", false, nullptr, SIGTERM, -1}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+// Keys typed while the listing runs (the next command, say) are left for the
+// shell that reads after it, unseen in the listing; Ctrl-S and Ctrl-Q among
+// them hold the listing and let it go on, and are no keys.
+TEST(TypeAhead, KeysTypedDuringTheRunReachTheShellAfterIt) {
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  FifoSource source(dir, "SLOW.ASM");
+  std::string script =
+      std::string(ASM88_BINARY) + " SLOW; IFS= read -r line; " + "printf '\\nGOT:%s\\n' \"$line\"";
+  PtyChild child({"sh", "-c", script}, dir.Path());
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(source.Made());
+  ASSERT_TRUE(child.WaitUntil([&] { return source.TryOpen(); })) << child.Output();
+  ASSERT_TRUE(source.Send(" NOP\r\n"));
+  ASSERT_TRUE(child.WaitUntil([&] { return Listing(child.Mode()); }));
+  ASSERT_TRUE(child.WaitForOutput("0100:90")) << child.Output();
+  child.Type("dos\x13run\x11 SLOW.COM\r");
+  ASSERT_TRUE(source.Send(" INC AX\r\n"));
+  source.Close();
+  ChildEnd end = child.Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.ExitStatus, 0);
+  std::string shown = child.Output();
+  std::size_t got = shown.find("GOT:dosrun SLOW.COM\r\n");
+  EXPECT_NE(got, std::string::npos) << shown;
+  EXPECT_EQ(shown.find("dosrun"), got + 4) << "echoed into the listing:\n" << shown;
+  EXPECT_NE(shown.find("LENGTH:  2 bytes"), std::string::npos) << shown;
+}
 
 // While the source keeps the run waiting, the dump on disk already holds the
 // lines finished so far, as the screen shows them; the run then goes on.
@@ -550,7 +600,7 @@ TEST(FileSizeLimit, TheDumpThatDoesNotFitIsSaidToBeIncomplete) {
   EXPECT_FALSE(dir.Exists("TEST.COM"));
 }
 
-// The run is waiting for its source in a terminal, its keyboard raw, its
+// The run is waiting for its source in a terminal that the listing owns, its
 // last row a warning in high intensity.
 class WaitingAtTheTerminal : public ::testing::Test {
  protected:
@@ -569,7 +619,7 @@ class WaitingAtTheTerminal : public ::testing::Test {
     ASSERT_TRUE(Child->WaitUntil([&] {
       return InOrder(Child->Output(), {"0100", "JMP %LATER", "WORD ASSUMED  (LINE 2)"});
     })) << Child->Output();
-    ASSERT_TRUE(Child->WaitUntil([&] { return Raw(Child->Mode()); }));
+    ASSERT_TRUE(Child->WaitUntil([&] { return Listing(Child->Mode()); }));
     ASSERT_FALSE(StateAfter(Child->Output()).AttributesNormal) << Child->Output();
     ASSERT_EQ(StateAfter(Child->Output()).WrapOn, columns >= 80) << Child->Output();
   }
@@ -591,10 +641,10 @@ TEST_P(StoppedAndContinued, GivesTheTerminalBackAndThenTakesItAgainAndGoesOn) {
   EXPECT_TRUE(ScreenGivenBack(Child->Output()));
   std::size_t stoppedAt = Child->Output().size();
 
-  // Going on: raw input again, the screen painted afresh, line wrap as the
-  // listing had it.
+  // Going on: the listing's mode again, the screen painted afresh, line wrap as
+  // the listing had it.
   Child->Signal(SIGCONT);
-  EXPECT_TRUE(Child->WaitUntil([&] { return Raw(Child->Mode()); }));
+  EXPECT_TRUE(Child->WaitUntil([&] { return Listing(Child->Mode()); }));
   EXPECT_TRUE(Child->WaitUntil([&] {
     return InOrder(Child->Output().substr(stoppedAt), {"\x1b[2J", "JMP %LATER", "WORD ASSUMED"});
   })) << Child->Output().substr(stoppedAt);

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
 
 #include "platform/signals.h"
@@ -100,44 +99,77 @@ void KeyInput::Feed(std::span<const std::uint8_t> bytes) {
   }
 }
 
-RawInputMode::RawInputMode(int fd, bool guarded) : Descriptor(fd), Guarded(guarded) {
-  if (!IsTerminal(fd) || ::tcgetattr(fd, &Saved) != 0) return;
-  termios raw = Saved;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
-  raw.c_lflag |= ISIG;
-  raw.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  if (Guarded) GuardTerminalMode(fd, Saved, raw);
-  if (::tcsetattr(fd, TCSANOW, &raw) != 0) {
+TerminalMode::TerminalMode(int fd, bool guarded) : Descriptor(fd), Guarded(guarded) {
+  // A job in the background of its terminal that set the mode would be stopped for it.
+  pid_t foreground = IsTerminal(fd) ? ::tcgetpgrp(fd) : -1;
+  bool background = foreground >= 0 && foreground != ::getpgrp();
+  Found = IsTerminal(fd) && !background && ::tcgetattr(fd, &Saved) == 0;
+}
+
+void TerminalMode::Take(const termios& mode) {
+  if (Guarded) GuardTerminalMode(Descriptor, Saved, mode);
+  if (::tcsetattr(Descriptor, TCSANOW, &mode) != 0) {
     if (Guarded) ReleaseTerminalMode();
     return;
   }
   Applied = true;
 }
 
-RawInputMode::~RawInputMode() { Restore(); }
+TerminalMode::~TerminalMode() { Restore(); }
 
-void RawInputMode::Restore() {
+void TerminalMode::Restore() {
   if (!Applied) return;
   Applied = false;
-  ::tcflush(Descriptor, TCIFLUSH);
+  // At once, and without a flush: what was typed and not read is the shell's.
   ::tcsetattr(Descriptor, TCSANOW, &Saved);
   if (Guarded) ReleaseTerminalMode();
+}
+
+RawInputMode::RawInputMode(int fd, bool guarded) : TerminalMode(fd, guarded) {
+  Apply([](termios& raw) {
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+    raw.c_lflag |= ISIG;
+    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+  });
+}
+
+ListingTerminalMode::ListingTerminalMode(int fd, bool guarded, bool keysOneByOne)
+    : TerminalMode(fd, guarded) {
+  Apply([keysOneByOne](termios& mode) {
+    mode.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL));
+    mode.c_iflag |= IXON;
+    if (keysOneByOne) {
+      mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | IEXTEN));
+      mode.c_cc[VMIN] = 0;
+      mode.c_cc[VTIME] = 0;
+    }
+  });
+}
+
+bool SameTerminal(int fd, int other) {
+  struct stat one {};
+  struct stat two {};
+  return IsTerminal(fd) && IsTerminal(other) && ::fstat(fd, &one) == 0 &&
+         ::fstat(other, &two) == 0 && one.st_rdev == two.st_rdev;
 }
 
 TerminalKeyboard::TerminalKeyboard(int fd, MonotonicClock& time)
     : Descriptor(fd),
       Time(time),
       LinuxConsole(IsLinuxConsole(fd)),
-      ScrollLockSeen(time.Microseconds() - ScrollLockEvery),
-      Arrival(fd) {}
+      ScrollLockSeen(time.Microseconds() - ScrollLockEvery) {}
 
 bool TerminalKeyboard::HoldOn() {
-  if (MoreWaiting || Arrival.Take()) ReadWaiting();
-  // With the terminal gone nothing could release the hold.
-  if (Closed) return false;
-  return Input.Hold() || ScrollLockOn();
+  bool held = !Closed && ScrollLockOn();
+  if (held && !Held) {
+    // Keys typed before the hold are meant for the shell: this hold takes none.
+    int waiting = 0;
+    StepKeys = ::ioctl(Descriptor, FIONREAD, &waiting) == 0 && waiting == 0;
+  }
+  Held = held;
+  return held;
 }
 
 bool TerminalKeyboard::ScrollLockOn() {
@@ -152,21 +184,19 @@ bool TerminalKeyboard::ScrollLockOn() {
 }
 
 bool TerminalKeyboard::KeyAvailable() {
+  if (!Held || !StepKeys) return false;
   ReadWaiting();
   return Input.Keys() > 0;
 }
 
 void TerminalKeyboard::Wait() {
-  if (Closed) return;
   // Bounded, because Scroll Lock going off sends no byte to wake us.
-  pollfd ready{Descriptor, POLLIN, 0};
+  pollfd ready{Held && StepKeys && !Closed ? Descriptor : -1, POLLIN, 0};
   ::poll(&ready, 1, 50);
 }
 
 void TerminalKeyboard::ReadWaiting() {
-  // A few rounds at most, so that a flood of input cannot hold the run; the
-  // rest is read at the next pause point.
-  MoreWaiting = false;
+  // A few rounds at most, so that a flood of input cannot hold the run.
   for (int round = 0; round < 8 && !Closed; ++round) {
     pollfd ready{Descriptor, POLLIN, 0};
     if (::poll(&ready, 1, 0) <= 0) return;
@@ -187,66 +217,6 @@ void TerminalKeyboard::ReadWaiting() {
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
     Closed = true;
   }
-  MoreWaiting = !Closed;
-}
-
-// Input arrival: the keyboard's own signal, apart from the run's signals.
-
-namespace {
-
-volatile std::sig_atomic_t InputArrived = 0;
-
-void OnInputArrived(int number, siginfo_t* info, void* context) {
-  (void)number;
-  (void)context;
-  // The terminal also tells when its output has drained: that is no input.
-  if (info == nullptr || info->si_code != POLL_OUT) InputArrived = 1;
-}
-
-// SIGURG, which other programs ignore unless they ask for it: switching
-// O_ASYNC on makes the terminal's foreground group the owner for a moment.
-bool SignalInputTo(int own) {
-  int flags = ::fcntl(own, F_GETFL);
-  return flags >= 0 && ::fcntl(own, F_SETSIG, SIGURG) == 0 &&
-         ::fcntl(own, F_SETFL, flags | O_ASYNC) == 0 && ::fcntl(own, F_SETOWN, ::getpid()) == 0;
-}
-
-}  // namespace
-
-InputArrival::InputArrival(int fd) {
-  // A description of our own, so that the shell's, which it shares with its
-  // other programs, is left as it is, and closing ours ends the signals.
-  std::string path = "/proc/self/fd/" + std::to_string(fd);
-  int own = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (own < 0) return;
-  struct sigaction action {};
-  action.sa_sigaction = OnInputArrived;
-  action.sa_flags = SA_SIGINFO | SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  if (::sigaction(SIGURG, &action, &Previous) != 0) {
-    ::close(own);
-    return;
-  }
-  if (!SignalInputTo(own)) {
-    ::close(own);
-    ::sigaction(SIGURG, &Previous, nullptr);
-    return;
-  }
-  Own = own;
-  InputArrived = 1;  // whatever was typed before
-}
-
-InputArrival::~InputArrival() {
-  if (Own < 0) return;
-  ::close(Own);
-  ::sigaction(SIGURG, &Previous, nullptr);
-}
-
-bool InputArrival::Take() {
-  if (Own < 0) return true;
-  if (!InputArrived) return false;
-  InputArrived = 0;
-  return true;
 }
 
 }  // namespace asm88

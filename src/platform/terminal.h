@@ -56,46 +56,65 @@ class KeyInput {
   int Breaks = 0;
 };
 
-// The terminal's input in raw mode (no echo, no line buffering, Ctrl-S and
-// Ctrl-Q passed through, Ctrl-C still a signal) while it lives.
-class RawInputMode {
+// Sets the mode of a terminal while it lives and puts back the one it found. Nothing typed is
+// dropped: what no one read is left for the shell. A terminal of which the program is not the
+// foreground job (a job in the background) is left alone.
+class TerminalMode {
  public:
-  // With `guarded`, exit and fatal signals also put the saved mode back.
-  RawInputMode(int fd, bool guarded);
-  ~RawInputMode();
-  RawInputMode(const RawInputMode&) = delete;
-  RawInputMode& operator=(const RawInputMode&) = delete;
+  ~TerminalMode();
+  TerminalMode(const TerminalMode&) = delete;
+  TerminalMode& operator=(const TerminalMode&) = delete;
   bool Active() const { return Applied; }
-  void Restore();  // keys typed and not taken are dropped, not left to the shell
+  void Restore();
+
+ protected:
+  // With `guarded`, exit and fatal signals also put the saved mode back.
+  TerminalMode(int fd, bool guarded);
+  // Applies the saved mode as `change` makes it.
+  template <typename Change>
+  void Apply(Change change) {
+    if (!Found) return;
+    termios mode = Saved;
+    change(mode);
+    Take(mode);
+  }
 
  private:
+  void Take(const termios& mode);
   int Descriptor;
   bool Guarded;
+  bool Found = false;
   bool Applied = false;
   termios Saved{};
 };
 
-// Tells when input has arrived on a terminal, so that it need not be asked at
-// every pause point: the kernel raises a signal on a descriptor of our own.
-// One at a time; without it (the terminal cannot be opened again) every ask
-// says that input may have come.
-class InputArrival {
+// The terminal's input in raw mode (no echo, no line buffering, Ctrl-S and
+// Ctrl-Q passed through, Ctrl-C still a signal), for a program that reads
+// every key.
+class RawInputMode : public TerminalMode {
  public:
-  explicit InputArrival(int fd);
-  ~InputArrival();
-  InputArrival(const InputArrival&) = delete;
-  InputArrival& operator=(const InputArrival&) = delete;
-  bool Take();  // true once after input arrived, and at the first ask
-
- private:
-  int Own = -1;
-  struct sigaction Previous {};
+  RawInputMode(int fd, bool guarded);
 };
 
-// The keyboard of a terminal on standard input: the hold switch is Scroll Lock
-// on a Linux console, or else switched by Ctrl-S (on) and Ctrl-Q (off). A
-// pause point with nothing typed costs no system call: the terminal is read
-// when input arrives, Scroll Lock looked at once a millisecond at most.
+// The terminal that shows the live listing: no echo, so that keys typed
+// during the run neither break into the listing nor draw a ^C into a row, and
+// the terminal's own flow control, so that Ctrl-S holds the listing (its output
+// stops) and Ctrl-Q lets it go on. Keys are not read, and stay for the shell.
+// With `keysOneByOne` (a Linux console, where a key steps a held listing on)
+// they are passed on as they are typed, not as lines.
+class ListingTerminalMode : public TerminalMode {
+ public:
+  ListingTerminalMode(int fd, bool guarded, bool keysOneByOne);
+};
+
+// Whether two descriptors are the same terminal.
+bool SameTerminal(int fd, int other);
+
+// The hold switch of a Linux console (Scroll Lock), whose keys let a held
+// listing go on one pause point each. Keys are taken only while the listing
+// is held, and only when nothing was typed ahead as the hold began, so that no
+// key meant for the shell is taken. A pause point while the hold is off costs
+// no system call but, once a millisecond at most, a look at Scroll Lock.
 class TerminalKeyboard : public Keyboard {
  public:
   TerminalKeyboard(int fd, MonotonicClock& time);
@@ -113,8 +132,8 @@ class TerminalKeyboard : public Keyboard {
   bool LinuxConsole;
   bool ScrollLock = false;
   std::int64_t ScrollLockSeen;
-  InputArrival Arrival;
-  bool MoreWaiting = false;
+  bool Held = false;
+  bool StepKeys = false;  // for this hold: nothing was typed ahead as it began
   bool Closed = false;
   int BreaksSeen = 0;
   KeyInput Input;

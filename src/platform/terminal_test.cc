@@ -93,7 +93,13 @@ class PseudoTerminal : public ::testing::Test {
   ManualClock Time;
 };
 
-TEST_F(PseudoTerminal, RawModeLastsWhileItLivesAndTheHoldFollowsCtrlSAndCtrlQ) {
+int Waiting(int fd) {
+  int waiting = -1;
+  ::ioctl(fd, FIONREAD, &waiting);
+  return waiting;
+}
+
+TEST_F(PseudoTerminal, RawModeLastsWhileItLivesAndKeysNotReadStayForTheShell) {
   termios before = Mode();
   ASSERT_TRUE(before.c_lflag & ICANON);
   {
@@ -104,31 +110,61 @@ TEST_F(PseudoTerminal, RawModeLastsWhileItLivesAndTheHoldFollowsCtrlSAndCtrlQ) {
     EXPECT_FALSE(mode.c_lflag & ECHO);
     EXPECT_FALSE(mode.c_iflag & IXON);
     EXPECT_TRUE(mode.c_lflag & ISIG);  // Ctrl-C stays a signal
-
-    TerminalKeyboard keys(Slave, Time);
-    EXPECT_FALSE(keys.HoldOn());
-    EXPECT_FALSE(keys.KeyAvailable());
-    Type("\x13");
-    EXPECT_TRUE(keys.HoldOn());
-    EXPECT_FALSE(keys.KeyAvailable());
-    Type("x\x1b[B");
-    EXPECT_TRUE(keys.KeyAvailable());
-    keys.TakeKey();
-    EXPECT_TRUE(keys.KeyAvailable());
-    keys.TakeKey();
-    EXPECT_FALSE(keys.KeyAvailable());
-    Type("\x11");
-    EXPECT_FALSE(keys.HoldOn());
-    keys.Wait();  // returns by itself with nothing typed
     Type("left over");
   }
   termios after = Mode();
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
-  int waiting = -1;
-  ::ioctl(Slave, FIONREAD, &waiting);
-  EXPECT_EQ(waiting, 0) << "keys not taken reach the shell";
+  EXPECT_EQ(Waiting(Slave), 9) << "keys not read are the shell's";
 }
+
+struct ListingModeCase {
+  const char* Name;
+  bool FlowControlBefore;  // the user's own setting, IXON
+  bool KeysOneByOne;
+};
+
+void PrintTo(const ListingModeCase& c, std::ostream* out) { *out << c.Name; }
+
+class ListingTerminal : public PseudoTerminal,
+                        public ::testing::WithParamInterface<ListingModeCase> {};
+
+// While the listing owns the terminal, keys typed neither show in it nor are taken from the
+// shell, and Ctrl-S and Ctrl-Q are the terminal's own (IXON), whatever the user set before.
+TEST_P(ListingTerminal, EchoesNothingTakesNoKeyAndHoldsByFlowControl) {
+  const ListingModeCase& c = GetParam();
+  termios before = Mode();
+  if (c.FlowControlBefore) {
+    before.c_iflag |= IXON;
+  } else {
+    before.c_iflag &= static_cast<tcflag_t>(~IXON);
+  }
+  ASSERT_EQ(::tcsetattr(Slave, TCSANOW, &before), 0);
+  {
+    ListingTerminalMode listing(Slave, false, c.KeysOneByOne);
+    ASSERT_TRUE(listing.Active());
+    termios mode = Mode();
+    EXPECT_FALSE(mode.c_lflag & (ECHO | ECHONL));
+    EXPECT_TRUE(mode.c_iflag & IXON);
+    EXPECT_TRUE(mode.c_lflag & ISIG);
+    EXPECT_EQ((mode.c_lflag & ICANON) != 0, !c.KeysOneByOne);
+    Type("dosrun PROG.COM\r");
+  }
+  termios after = Mode();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(Waiting(Slave), 16) << "typed ahead for the shell";
+  char line[32] = {};
+  EXPECT_EQ(::read(Slave, line, sizeof line), 16);
+  EXPECT_STREQ(line, "dosrun PROG.COM\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ListingTerminal,
+                         ::testing::Values(ListingModeCase{"Terminal", true, false},
+                                           ListingModeCase{"TerminalWithoutFlowControl", false,
+                                                           false},
+                                           ListingModeCase{"LinuxConsoleKeys", true, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(PseudoTerminal, SizeAndKindOfTerminal) {
   winsize size{};
@@ -157,15 +193,6 @@ TEST_F(PseudoTerminal, SizeAndKindOfTerminal) {
   ::close(pipeEnds[1]);
 }
 
-TEST_F(PseudoTerminal, AHungUpTerminalNeverHolds) {
-  RawInputMode raw(Slave, false);
-  TerminalKeyboard keys(Slave, Time);
-  Type("\x13");
-  ::close(Master);
-  Master = -1;
-  EXPECT_FALSE(keys.HoldOn());
-}
-
 // A child that the kernel kills at its first system call other than read,
 // write and exit runs `body` with the keyboard; gives how the child ended.
 template <typename Body>
@@ -174,7 +201,7 @@ int InStrictChild(int slave, Body body) {
   if (child == 0) {
     ManualClock time;
     TerminalKeyboard keys(slave, time);
-    keys.HoldOn();  // the first ask reads what was typed before
+    keys.HoldOn();  // the first ask may look at the terminal
     if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) ::syscall(SYS_exit, 2);
     body(keys);
     ::syscall(SYS_exit, 0);
@@ -190,34 +217,21 @@ int InStrictChild(int slave, Body body) {
   return status;
 }
 
-TEST_F(PseudoTerminal, APausePointMakesNoSystemCallUntilSomethingIsTyped) {
+// Only a Linux console's Scroll Lock holds the listing by keyboard: elsewhere the hold is the
+// terminal's flow control, and a pause point neither makes a system call nor takes a key, also
+// with keys and Ctrl-S typed.
+TEST_F(PseudoTerminal, APausePointElsewhereMakesNoSystemCallAndTakesNoKey) {
   RawInputMode raw(Slave, false);
-  Type("a\x13\x11");  // typed before the run's first pause point
+  Type("a\x13\x11x");
   int quiet = InStrictChild(Slave, [](TerminalKeyboard& keys) {
     for (int n = 0; n < 100000; ++n) {
-      if (keys.HoldOn()) ::syscall(SYS_exit, 3);
+      if (keys.HoldOn() || keys.KeyAvailable()) ::syscall(SYS_exit, 3);
     }
   });
   if (WIFEXITED(quiet) && WEXITSTATUS(quiet) == 2) GTEST_SKIP() << "no strict seccomp here";
   EXPECT_TRUE(WIFEXITED(quiet) && WEXITSTATUS(quiet) == 0)
-      << "status " << quiet << ": a pause point with nothing typed made a system call";
-
-  // A key typed is read at the next pause point: the kernel ends the child there.
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  std::thread typist([&] {
-    char byte;
-    if (::read(ready[0], &byte, 1) == 1) Type("x");
-  });
-  int typed = InStrictChild(Slave, [&](TerminalKeyboard& keys) {
-    char byte = 1;
-    if (::write(ready[1], &byte, 1) != 1) ::syscall(SYS_exit, 4);
-    for (;;) keys.HoldOn();
-  });
-  typist.join();
-  EXPECT_TRUE(WIFSIGNALED(typed) && WTERMSIG(typed) == SIGKILL) << "status " << typed;
-  ::close(ready[0]);
-  ::close(ready[1]);
+      << "status " << quiet << ": a pause point made a system call, or held";
+  EXPECT_EQ(Waiting(Slave), 4) << "a key was taken";
 }
 
 struct NoticeCase {
