@@ -268,5 +268,21 @@ TEST(ScreenModel, ABreakShowsCaretCEndsTheLineAndStopsWith255) {
   EXPECT_EQ(Trimmed(screen, 2), "G");
 }
 
+// A break that comes with the cursor back in a finished row (after a line's bytes, the source
+// text beyond) leaves the row as it was and shows on the next.
+TEST(ScreenModel, ABreakInsideAFinishedRowShowsOnARowOfItsOwn) {
+  Console screen(25);
+  screen.ClearScreen();
+  screen.Write("0101:                NOP");
+  screen.MoveCursor(6, 1);
+  BreakAfter breakKey(2);
+  screen.SetBreakCheck(&breakKey);
+  EXPECT_THROW(screen.Write("90CC"), RunStop);
+  EXPECT_EQ(Trimmed(screen, 1), "0101:90              NOP");
+  EXPECT_EQ(Trimmed(screen, 2), "^C");
+  EXPECT_EQ(screen.CursorRow(), 3);
+  EXPECT_EQ(screen.CursorColumn(), 1);
+}
+
 }  // namespace
 }  // namespace asm88
