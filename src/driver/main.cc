@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,10 @@ int Answer(const asm88::CommandLine& line) {
   return 0;
 }
 
-}  // namespace
+constexpr char OutOfMemory[] = "asm88: cannot allocate memory\n";
 
-int main(int argc, char** argv) {
+int Assemble(int argc, char** argv) {
   using namespace asm88;
-  OpenClosedStandardDescriptors();
   CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.Wanted != CommandLine::Request::Assemble) return Answer(line);
 
@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
     } catch (const RunStop& stop) {
       // A break while a failure was being reported.
       status = stop.ExitStatus;
+    } catch (const std::bad_alloc&) {
+      failure = OutOfMemory;
+      status = ENOMEM;
     } catch (const std::exception& error) {
       failureText = error.what();
       failure = failureText.c_str();
@@ -149,8 +152,26 @@ int main(int argc, char** argv) {
   if (plain) plain->Finish();
   SetScreenResetOnSignal(-1);
   listingMode.Restore();
-  if (failure != nullptr) std::fprintf(stderr, "asm88: internal error: %s\n", failure);
+  if (failure == OutOfMemory) {
+    std::fputs(OutOfMemory, stderr);
+  } else if (failure != nullptr) {
+    std::fprintf(stderr, "asm88: internal error: %s\n", failure);
+  }
   status = ListingFailureStatus(status, live ? live->WriteFailure() : plain->WriteFailure());
   if (int signal = breakKey.EndingSignal(); signal != 0) EndBySignal(signal);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  asm88::OpenClosedStandardDescriptors();
+  try {
+    return Assemble(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Memory that runs out before the run (under an address-space limit) ends it with the
+    // system's number for it; the program's own objects are gone, the terminal put back.
+    std::fputs(OutOfMemory, stderr);
+    return ENOMEM;
+  }
 }

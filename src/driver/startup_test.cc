@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -71,6 +72,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedCase{"InputAndError", {0, 2}, " NOP\r\n NOP AX\r\n", 200},
                       ClosedCase{"AllThree", {0, 1, 2}, " NOP\r\n NOP AX\r\n", 200}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Under an address-space limit (ulimit -v) too tight for what it allocates, the program says so
+// and ends with the system's number for it. Tighter still, the kernel cannot even load it and
+// ends it by SIGSEGV before any of it runs; looser, it runs.
+TEST(AddressSpaceLimit, MemoryThatRunsOutIsSaidAndGivesItsStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space";
+#endif
+  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  ScratchDir dir;
+  dir.Write("TEST.ASM", " NOP\r\n");
+  bool said = false;
+  bool ran = false;
+  for (long kilobytes = 1024; kilobytes <= 65536 && !ran; kilobytes += 32) {
+    SCOPED_TRACE(std::to_string(kilobytes) + " KB");
+    ChildSetup setup;
+    setup.Terminal = false;
+    setup.AddressSpaceLimit = kilobytes * 1024;
+    PtyChild child({ASM88_BINARY, "TEST"}, dir.Path(), setup);
+    ASSERT_TRUE(child.Started());
+    ChildEnd end = child.Wait(std::chrono::seconds(20));
+    ASSERT_TRUE(end.Ended);
+    std::string errors = child.Errors();
+    if (end.Signal != 0) {
+      // Not loaded: nothing of the program ran, and no looser limit may end it so.
+      EXPECT_TRUE(child.Output().empty() && errors.empty()) << "signal " << end.Signal << errors;
+      EXPECT_FALSE(said || ran) << "signal " << end.Signal;
+      continue;
+    }
+    if (end.ExitStatus == 127) continue;  // not started: the loader, or exec, had no room
+    if (end.ExitStatus == 0) {
+      ran = true;
+      EXPECT_EQ(dir.Read("TEST.COM"), "\x90");
+      continue;
+    }
+    EXPECT_EQ(end.ExitStatus, ENOMEM) << errors;
+    EXPECT_TRUE(EndsWith(errors, "asm88: cannot allocate memory\n")) << errors;
+    said = true;
+  }
+  EXPECT_TRUE(ran) << "the program never ran";
+  if (!said) GTEST_SKIP() << "no limit here under which the program starts and runs short";
+}
 
 }  // namespace
 }  // namespace asm88
