@@ -111,7 +111,8 @@ def check_contents(cmake, build, root, has_run88):
               "usr/share/asm88/editors/vscode/package.json",
               "usr/share/asm88/editors/vscode/syntaxes/asm88.tmLanguage.json",
               "usr/share/asm88/editors/textmate/asm88.tmLanguage",
-              "usr/share/doc/asm88/instruction-forms.md"]
+              "usr/share/doc/asm88/instruction-forms.md",
+              "usr/share/doc/asm88/language.md", "usr/share/doc/asm88/messages.md"]
     run88 = ["usr/bin/run88", "usr/share/man/man1/run88.1.gz"]
     for path in wanted + (run88 if has_run88 else []):
         if path not in packaged:
