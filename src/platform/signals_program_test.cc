@@ -292,6 +292,15 @@ TEST(LateSource, TheDumpHoldsTheFinishedLinesWhileTheRunWaits) {
   EXPECT_EQ(dir.Read("SLOW.COM"), "\x90\x40\x90");
 }
 
+// A break (SIGINT) ends the run with its status; a terminating signal ends the program by it.
+::testing::AssertionResult EndedAsRequested(const ChildEnd& end, int signal) {
+  bool asRequested =
+      signal == SIGINT ? end.Signal == 0 && end.ExitStatus == BreakStatus : end.Signal == signal;
+  if (asRequested) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "ended by signal " << end.Signal << ", status " << end.ExitStatus;
+}
+
 // Whether the process has a descriptor open on `path` (the same file, whatever the name).
 bool HasOpen(pid_t pid, const std::filesystem::path& path) {
   struct stat wanted {};
@@ -345,11 +354,7 @@ TEST_P(EndlessLine, TheFirstRequestEndsTheRun) {
   child.Signal(c.Signal);
   ChildEnd end = child.Wait(std::chrono::seconds(20));
   ASSERT_TRUE(end.Ended) << "still reading the line";
-  if (c.Signal == SIGINT) {
-    EXPECT_EQ(end.ExitStatus, BreakStatus);
-  } else {
-    EXPECT_EQ(end.Signal, c.Signal) << "status " << end.ExitStatus;
-  }
+  EXPECT_TRUE(EndedAsRequested(end, c.Signal));
   EXPECT_FALSE(dir.Exists("ENDLESS.COM"));
 }
 
@@ -489,11 +494,7 @@ TEST_P(StoppedDumpReader, TheFirstRequestEndsTheRunAndTheDumpIsSaidToBeCut) {
   ChildEnd end = child.Wait(std::chrono::seconds(20));
   ::close(reader);
   ASSERT_TRUE(end.Ended) << "held by the dump's reader";
-  if (signal == SIGINT) {
-    EXPECT_EQ(end.ExitStatus, BreakStatus);
-  } else {
-    EXPECT_EQ(end.Signal, signal) << "status " << end.ExitStatus;
-  }
+  EXPECT_TRUE(EndedAsRequested(end, signal));
   std::string shown = child.Output();
   EXPECT_NE(shown.find("**** RUN-TIME ERROR 4: CANNOT WRITE LONG.DMP - Interrupted system call"),
             std::string::npos)
