@@ -463,29 +463,21 @@ TEST_P(StalledOutput, IsToldOfOnceAndTheWaitGoesOn) {
   ASSERT_GE(terminal.Own, 0);
   ManualClock time;
   int told = 0;
-  bool toldBeforeTheRequest = false;
-  std::atomic<bool> requested = false;
   {
     OutputBuffer out(terminal.Own, time, false, background);
+    // Told while nothing else would end the wait: the request that then bounds it comes from here.
     out.Stalled = [&] {
       ++told;
-      toldBeforeTheRequest = !requested;
+      std::raise(SIGTERM);
     };
-    std::thread sender([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      requested = true;
-      ::kill(::getpid(), SIGTERM);
-    });
     for (int n = 0; n < 3; ++n) {
       out.Text = std::string(65536, 'x');
       out.WriteOut();
     }
     out.Drain();
-    sender.join();
   }
-  EXPECT_FALSE(terminal.Rescued);
+  EXPECT_FALSE(terminal.Rescued) << "never told, the wait held on";
   EXPECT_EQ(told, 1);
-  EXPECT_TRUE(toldBeforeTheRequest) << "told only once the request came";
   EXPECT_TRUE(requests.BreakRequested());
 }
 

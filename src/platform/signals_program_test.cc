@@ -248,6 +248,9 @@ TEST(TypeAhead, KeysTypedDuringTheRunReachTheShellAfterIt) {
   ASSERT_TRUE(child.WaitUntil([&] { return Listing(child.Mode()); }));
   ASSERT_TRUE(child.WaitForOutput("0100:90")) << child.Output();
   child.Type("dos\x13run\x11 SLOW.COM\r");
+  // Taken in by the terminal, while the listing owns it.
+  ASSERT_TRUE(child.WaitUntil([&] { return child.TypedWaiting() == 16; }))
+      << child.TypedWaiting();
   ASSERT_TRUE(source.Send(" INC AX\r\n"));
   source.Close();
   ChildEnd end = child.Wait();

@@ -11,6 +11,7 @@
 #include <utmp.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -289,6 +290,16 @@ bool PtyChild::Stopped() const {
 int PtyChild::OutputWaiting() const {
   int waiting = 0;
   if (OutputOpen) ::ioctl(OutputFd, FIONREAD, &waiting);
+  return waiting;
+}
+
+int PtyChild::TypedWaiting() const {
+  if (ReportFd < 0) return -1;
+  int terminal = ::open(::ptsname(OutputFd), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (terminal < 0) return -1;
+  int waiting = -1;
+  ::ioctl(terminal, FIONREAD, &waiting);
+  ::close(terminal);
   return waiting;
 }
 

@@ -70,6 +70,9 @@ class PtyChild {
   std::string ModeChange() const;
   bool Stopped() const;       // by job control
   int OutputWaiting() const;  // written to the output pipe and not yet read
+  // Typed at the terminal and not yet read by the program (on a terminal in line mode, the
+  // complete lines only).
+  int TypedWaiting() const;
 
   // Waits for the end, reading the output meanwhile unless `readOutput` is false.
   ChildEnd Wait(std::chrono::milliseconds limit = std::chrono::seconds(30), bool readOutput = true);
