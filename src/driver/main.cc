@@ -37,8 +37,8 @@ bool WentToItsEnd(int status) { return status == 0 || status == asm88::ErrorsCou
 // choice (head, a pager quit early) and no failure.
 int ListingFailureStatus(int status, int failure) {
   if (failure == 0 || failure == EPIPE) return status;
-  std::fprintf(stderr, "asm88: cannot write the listing to standard output: %s\n",
-               std::strerror(failure));
+  std::string said = "asm88: cannot write the listing to standard output: ";
+  asm88::WriteBounded(STDERR_FILENO, said + std::strerror(failure) + "\n");
   return WentToItsEnd(status) ? failure : status;
 }
 
@@ -152,10 +152,11 @@ int Assemble(int argc, char** argv) {
   if (plain) plain->Finish();
   SetScreenResetOnSignal(-1);
   listingMode.Restore();
+  // Standard error may be the terminal that took nothing more.
   if (failure == OutOfMemory) {
-    std::fputs(OutOfMemory, stderr);
+    WriteBounded(STDERR_FILENO, OutOfMemory);
   } else if (failure != nullptr) {
-    std::fprintf(stderr, "asm88: internal error: %s\n", failure);
+    WriteBounded(STDERR_FILENO, std::string("asm88: internal error: ") + failure + "\n");
   }
   status = ListingFailureStatus(status, live ? live->WriteFailure() : plain->WriteFailure());
   if (int signal = breakKey.EndingSignal(); signal != 0) EndBySignal(signal);

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
 #include "platform/files.h"
@@ -27,19 +26,7 @@ void DiagnosticsOutput::Line(std::string_view text) {
   if (Descriptor < 0) return;
   std::string line(text);
   line += '\n';
-  std::string_view rest = line;
-  while (!rest.empty()) {
-    ssize_t count = ::write(Descriptor, rest.data(), rest.size());
-    if (count > 0) {
-      rest.remove_prefix(static_cast<std::size_t>(count));
-    } else if (count < 0 && errno == EINTR) {
-      continue;
-    } else if (count < 0 && errno == EAGAIN && WaitToWrite(Descriptor) == WaitResult::Ready) {
-      continue;
-    } else {
-      return;
-    }
-  }
+  WriteWithin(Descriptor, line);
 }
 
 bool DiagnosticsWanted(int screenFd, int errorFd) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -316,6 +317,34 @@ WaitResult WaitToWrite(int fd, short events, int patienceMs) {
     // A wake: a request came, and the wait is bounded from now on.
     DrainWakes();
   }
+}
+
+bool WriteWithin(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t count = ::write(fd, text.data(), text.size());
+    if (count > 0) {
+      text.remove_prefix(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else if (count < 0 && errno == EAGAIN && WaitToWrite(fd) == WaitResult::Ready) {
+      continue;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteBounded(int fd, std::string_view text) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  if (S_ISREG(status.st_mode)) return WriteWithin(fd, text);
+  int own = OpenOwnDescription(fd, O_WRONLY | O_NONBLOCK);
+  // None to be had (a socket, say): the message is worth the wait.
+  if (own < 0) return WriteWithin(fd, text);
+  bool written = WriteWithin(own, text);
+  ::close(own);
+  return written;
 }
 
 void GuardTerminalMode(int fd, const termios& saved, const termios& raw) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "platform/console.h"
 
@@ -75,6 +76,15 @@ WaitResult WaitForDescriptor(int fd, short events, bool wakeOnRequest = true,
 // the program, and one that takes its time still gets the end of the listing.
 // With `patienceMs`, it ends after that long at the latest (StillWaiting).
 WaitResult WaitToWrite(int fd, short events = POLLOUT, int patienceMs = -1);
+
+// Writes `text` to fd, which does not block (a non-blocking description, or a plain file): where
+// it would, the wait is WaitToWrite's. False when not all of it was written.
+bool WriteWithin(int fd, std::string_view text);
+
+// The same for any fd, through a non-blocking description of its own where it may block (a
+// terminal, a pipe): a message after the run that a stopped terminal cannot hold. Where none
+// can be had, the write is an ordinary one.
+bool WriteBounded(int fd, std::string_view text);
 
 // Raw mode that a fatal signal, Ctrl-Z and the exit handler undo: `saved` is
 // put back, and `raw` taken again when the program continues.

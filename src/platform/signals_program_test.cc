@@ -249,8 +249,7 @@ TEST(TypeAhead, KeysTypedDuringTheRunReachTheShellAfterIt) {
   ASSERT_TRUE(child.WaitForOutput("0100:90")) << child.Output();
   child.Type("dos\x13run\x11 SLOW.COM\r");
   // Taken in by the terminal, while the listing owns it.
-  ASSERT_TRUE(child.WaitUntil([&] { return child.TypedWaiting() == 16; }))
-      << child.TypedWaiting();
+  ASSERT_TRUE(child.WaitUntil([&] { return child.TypedWaiting() == 16; })) << child.TypedWaiting();
   ASSERT_TRUE(source.Send(" INC AX\r\n"));
   source.Close();
   ChildEnd end = child.Wait();
@@ -377,6 +376,7 @@ struct BlockedWriteCase {
   bool ReaderComes;        // the listing is read once the signal is sent
   int ExitStatus;          // -1: a signal ends the program
   bool ErrorsToo = false;  // standard error goes to the same output, a line for each line
+  int Columns = 80;        // of the terminal: a narrower one is told of after the run
 };
 
 void PrintTo(const BlockedWriteCase& c, std::ostream* out) { *out << c.Name; }
@@ -395,6 +395,7 @@ TEST_P(BlockedListingWrite, ABreakOrSignalEndsTheRunAndTheListingShownIsWhole) {
   dir.Write("LONG.ASM", source);
   ChildSetup setup;
   setup.Terminal = c.Terminal;
+  setup.Columns = c.Columns;
   setup.ErrorsToOutput = c.ErrorsToo;
   // A sanitizer would take the quit signal for its own report.
   setup.Environment = {"ASAN_OPTIONS=handle_abort=0:handle_sigquit=0"};
@@ -456,6 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                          true},
         BlockedWriteCase{"TerminateAStoppedTerminal", true, SIGTERM, 0, false, -1},
         BlockedWriteCase{"HangUpAStoppedTerminal", true, SIGHUP, 0, false, -1},
+        BlockedWriteCase{"InterruptANarrowStoppedTerminal", true, SIGINT, 0, false, 255, false, 60},
         BlockedWriteCase{"InterruptAStoppedTerminal", true, SIGINT, 0, false, 255},
         // The second request ends the program in its handler, which puts the terminal back
         // without waiting for it; so does a fatal signal's.

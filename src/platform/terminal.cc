@@ -45,7 +45,7 @@ void NoticeCutRows(int columns, int screenFd, int errorFd) {
   std::string notice = "asm88: the terminal has " + width +
                        " columns, the listing 80: its rows were cut at column " + width +
                        " (-O keeps the whole listing in the .DMP file)\n";
-  WriteQuietly(errorFd, notice.data(), notice.size());
+  WriteBounded(errorFd, notice);
 }
 
 bool IsLinuxConsole(int fd) {
