@@ -54,7 +54,7 @@ TEST(DataDirectives, StoreTheirItems) {
     Harness h;
     h.Assemble(" " + c.Statement + "\r\n");
     EXPECT_EQ(h.Object(), c.Stored) << c.Statement;
-    EXPECT_EQ(h.Run->ErrorCount, 0) << c.Statement << "\n" << h.ScreenText();
+    EXPECT_EQ(h.Errors(), 0) << c.Statement << "\n" << h.ScreenText();
   }
 }
 
@@ -76,7 +76,7 @@ void ExpectReading(const ReadingCase& c) {
     std::string what = c.Lines + (fast ? " (fast)" : "");
     EXPECT_EQ(h.Object(), c.Object) << what;
     EXPECT_EQ(status, c.Message.empty() ? 0 : 200) << what << "\n" << h.ScreenText();
-    EXPECT_EQ(h.Run->ErrorCount, c.Message.empty() ? 0 : 1) << what;
+    EXPECT_EQ(h.Errors(), c.Message.empty() ? 0 : 1) << what;
     std::string diagnostic =
         c.Message.empty() ? "" : h.PathOf("TEST") + ".ASM:2: error: " + c.Message + "\n";
     EXPECT_EQ(h.DiagnosticLines(), diagnostic) << what;
@@ -196,7 +196,7 @@ TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
                                     : "**** " + c.Message + "  (LINE 2) ****";
     EXPECT_EQ(h.Object(), c.Object) << c.Lines;
     EXPECT_EQ(status, 200) << c.Lines;
-    EXPECT_EQ(h.Run->ErrorCount, 1) << c.Lines << "\n" << screen;
+    EXPECT_EQ(h.Errors(), 1) << c.Lines << "\n" << screen;
     EXPECT_NE(screen.find("\n" + row + "\n"), std::string::npos) << c.Lines << "\n" << screen;
     EXPECT_EQ(h.DiagnosticLines(), h.PathOf("TEST") + ".ASM:2: error: " + c.Message + "\n")
         << c.Lines;
@@ -206,7 +206,7 @@ TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
   // large for a byte.
   Harness never(60);
   never.Assemble("MSG .DB 0\r\n .DB %NEVER\r\n");
-  EXPECT_EQ(never.Run->ErrorCount, 1);
+  EXPECT_EQ(never.Errors(), 1);
   EXPECT_EQ(never.ScreenText().find("FIT A BYTE"), std::string::npos) << never.ScreenText();
 }
 
@@ -228,8 +228,8 @@ TEST(DataDirectives, NeverStoreBeyondTheObjectCodeBuffer) {
   Harness h;
   h.Assemble(" .ORG 4F00\r\n .DB 1,2,3,4 R 4000\r\n NOP\r\n");
   EXPECT_EQ(h.ExitStatus, LimitStatus);
-  EXPECT_EQ(h.Run->ObjectCodePointer, 0xFFFF);
-  EXPECT_EQ(h.Run->ObjectCode[0x500F], 4);
+  EXPECT_EQ(h.Location(), 0xFFFF);
+  EXPECT_EQ(h.ObjectByte(0x500F), 4);
   EXPECT_NE(h.ScreenText().find("OBJECT CODE POINTER IS TOO LARGE"), std::string::npos);
 }
 
@@ -247,12 +247,15 @@ TEST(Org, SetsTheLocationAndTheImageBounds) {
   for (const OrgCase& c : cases) {
     Harness h;
     h.Assemble(c.Source);
-    EXPECT_EQ(h.Run->ObjectCodePointer, c.Location) << c.Source;
-    EXPECT_EQ(h.Run->StartOffset, c.StartOffset) << c.Source;
+    EXPECT_EQ(h.Location(), c.Location) << c.Source;
+    EXPECT_EQ(h.StartOffset(), c.StartOffset) << c.Source;
   }
+  // The first .ORG raised the end of the image: going back does not lower it.
   Harness raised;
-  raised.Assemble(" .ORG 200\r\n .ORG 100\r\n");
-  EXPECT_GE(raised.Run->HighestPointer, 0x0200);
+  raised.Assemble(" .ORG 200\r\n .ORG 100\r\n NOP\r\n");
+  Bytes image(0x100, 0x00);
+  image[0] = 0x90;
+  EXPECT_EQ(raised.Object(), image);
 }
 
 TEST(DirectiveErrors, AreChosenByTheSecondCharacter) {
@@ -267,23 +270,22 @@ TEST(DirectiveErrors, AreChosenByTheSecondCharacter) {
     EXPECT_NE(h.ScreenText().find("**** " + message + "  (LINE 1) ****"), std::string::npos)
         << statement << "\n"
         << h.ScreenText();
-    EXPECT_EQ(h.Run->ErrorCount, 1) << statement;
+    EXPECT_EQ(h.Errors(), 1) << statement;
   }
 }
 
 TEST(Equates, GiveTheLineLabelAValue) {
   Harness h;
   h.Assemble("LBL = 20*2\r\nONE = 1f\r\n MOV AX,%LBL\r\n");
-  EXPECT_EQ(h.Run->LabelTable[1].Value, 0x0040);
-  EXPECT_TRUE(h.Run->LabelTable[1].Defined);
-  EXPECT_EQ(h.Run->LabelTable[2].Value, 0x001F);
+  EXPECT_EQ(h.LabelValue("LBL"), 0x0040);
+  EXPECT_EQ(h.LabelValue("ONE"), 0x001F);
   EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x40, 0x00}));
 }
 
 TEST(Equates, WithoutALabelAreAnErrorAndChangeNothing) {
   Harness h;
   h.Assemble("X = 5\r\n = 7\r\n MOV AX,%X\r\n", {"-O"});
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
   EXPECT_NE(h.Dump().find("**** LABEL EXPECTED  (LINE 2) ****"), std::string::npos) << h.Dump();
   EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x05, 0x00}));
 }

@@ -66,7 +66,7 @@ TEST(LabelLikeNumbers, AreToldAsWarningsAndChangeNoByte) {
       Harness alone(60);
       alone.Assemble(std::string(LabelLines, '\n') + c.Lines);
       EXPECT_EQ(h.Object(), alone.Object()) << c.Lines;
-      EXPECT_EQ(h.Run->ErrorCount, alone.Run->ErrorCount) << c.Lines;
+      EXPECT_EQ(h.Errors(), alone.Errors()) << c.Lines;
       EXPECT_EQ(status, alone.ExitStatus) << c.Lines;
       diagnostics = alone.DiagnosticLines();
       const std::string path = alone.PathOf("TEST");
@@ -75,7 +75,7 @@ TEST(LabelLikeNumbers, AreToldAsWarningsAndChangeNoByte) {
       }
     } else {
       EXPECT_EQ(h.Object(), c.Object) << c.Lines;
-      EXPECT_EQ(h.Run->ErrorCount, 0) << c.Lines;
+      EXPECT_EQ(h.Errors(), 0) << c.Lines;
       EXPECT_EQ(status, 0) << c.Lines;
     }
     std::string rows;
@@ -100,7 +100,7 @@ TEST(LabelLikeNumbers, CountOnlyLabelsKnownBefore) {
   h.Assemble(" JMP F15\r\n MOV AX,%FAD\r\n MOV AX,FAD\r\nF15 NOP\r\nFAD NOP\r\n");
   EXPECT_EQ(h.DiagnosticLines(),
             h.PathOf("TEST") + ".ASM:3: warning: FAD IS ALSO A LABEL: %FAD MEANT?\n");
-  EXPECT_EQ(h.Run->ErrorCount, 0);
+  EXPECT_EQ(h.Errors(), 0);
   EXPECT_EQ(h.ExitStatus, 0);
 }
 

@@ -84,7 +84,7 @@ TEST(AssembleStatement, ShowsEveryResultCodeOfAFirstAssembly) {
                                  }));
   // A warning keeps its bytes and is never counted, whatever the error code.
   EXPECT_EQ(h.Object(), (Bytes{0xAA, 0xBB, 0xDD, 1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
 }
 
 // Assembled again, a statement's error is reported unless its first assembly reported one; a
@@ -122,7 +122,7 @@ TEST(AssembleStatement, ReassemblyReportsTheErrorsTheFirstAssemblyDidNot) {
                           "**** ERROR AT  0106: BRANCH OUT OF RANGE IN LINE 4 ****",
                       }))
       << h.Dump();
-  EXPECT_EQ(h.Run->ErrorCount, 5);
+  EXPECT_EQ(h.Errors(), 5);
 }
 
 TEST(AssembleStatement, FastModeShowsNothingForAGoodStatement) {

@@ -75,13 +75,13 @@ TEST_F(DriverRun, WholeRunInListingModeShowsAndDumpsEveryPhase) {
             "          LENGTH:  0 bytes\r\n"
             "          ERRORS:  0\r\n");
   EXPECT_TRUE(H.Dir.Exists("TEST.COM"));
-  EXPECT_EQ(H.Run->DumpFile, nullptr);
+  EXPECT_EQ(H.DumpOpen(), false);
 }
 
 TEST_F(DriverRun, FastModeLeavesOneEmptyRowAfterTheHeaderToo) {
   H.Dir.Write("TEST.ASM", "; c\r\n");
   EXPECT_EQ(H.RunWith({"TEST", "-F"}), 0);
-  EXPECT_TRUE(H.Run->FastMode);
+  EXPECT_TRUE(H.FastMode());
   EXPECT_EQ(Rows(6, 15), (std::vector<std::string>{
                              "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989",
                              "",
@@ -237,7 +237,7 @@ TEST_F(DriverRun, DumpThatCannotBeWrittenFailsTheRunAfterAWholeObjectFile) {
   EXPECT_GT(said, H.RowsSideBySide().find("CANNOT WRITE TEST.DMP"));
   EXPECT_EQ(H.Object(), (std::vector<std::uint8_t>{0x90}));
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
-  EXPECT_EQ(H.Run->DumpFile, nullptr);
+  EXPECT_EQ(H.DumpOpen(), false);
 }
 
 // A run that stops early still saves the dump, and a dump that cannot be saved then is the
@@ -263,7 +263,7 @@ TEST_F(DriverRun, BreakEndsWith255AndKeepsWhatWasCaptured) {
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), BreakStatus);
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
   EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
-  EXPECT_EQ(H.Run->DumpFile, nullptr);
+  EXPECT_EQ(H.DumpOpen(), false);
 }
 
 TEST_F(DriverRun, LimitStopKeepsWhatWasCapturedAndWritesNoObjectFile) {
@@ -315,7 +315,7 @@ TEST_F(DriverRun, BreakDuringTheReportKeepsTheFailuresStatusAndTheDump) {
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), EIO);
   EXPECT_NE(H.RowsSideBySide().find("^C"), std::string::npos) << H.RowsSideBySide();
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n\r\n");
-  EXPECT_EQ(H.Run->DumpFile, nullptr);
+  EXPECT_EQ(H.DumpOpen(), false);
 }
 
 struct EndCase {

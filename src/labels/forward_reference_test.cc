@@ -80,7 +80,7 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
     Harness h;
     h.Assemble(c.Source);
     EXPECT_EQ(h.Object(), c.Object) << c.What;
-    EXPECT_EQ(h.Run->ErrorCount, 0) << c.What << "\n" << h.ScreenText();
+    EXPECT_EQ(h.Errors(), 0) << c.What << "\n" << h.ScreenText();
     EXPECT_EQ(h.ReferencesWaiting(), 0) << c.What;
   }
 }
@@ -110,7 +110,7 @@ TEST(ForwardReferences, AFarConditionalJumpReportsItsLineAndFillsItsRoom) {
   Harness h(60);
   h.Assemble(" JZ %FAR\r\n .DB 0 R 100\r\nFAR NOP\r\n", {"-O"});
   EXPECT_EQ(h.Object(), Padded({0x90, 0x90}, 0x100, {0x90}));
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
   // The message interrupts line 3 after its "N"; the rest of the line goes on
   // below it at its own columns.
   EXPECT_EQ(ListingOf(h.Dump()), (Lines{
@@ -125,7 +125,7 @@ TEST(ForwardReferences, AFarConditionalJumpReportsItsLineAndFillsItsRoom) {
 TEST(ForwardReferences, ReassemblyMessagesComeInSourceOrderAtTheirColumn) {
   Harness h(60);
   h.Assemble(" JZ %FAR\r\n JNZ %FAR\r\n JC %FAR\r\n .DB 0 R 100\r\nFAR\r\n NOP\r\n", {"-O"});
-  EXPECT_EQ(h.Run->ErrorCount, 3);
+  EXPECT_EQ(h.Errors(), 3);
   Lines listing = ListingOf(h.Dump());
   ASSERT_GE(listing.size(), 11u);
   // A label alone on its line: its last letter moves below each message and
@@ -147,7 +147,7 @@ TEST(ForwardReferences, AMessageAfterTheEchoStoppedKeepsTheCursorOnTheScreen) {
   EXPECT_EQ(listing[2], "0202:               FAR");
   EXPECT_EQ(listing[3], "**** ERROR AT  0100: BRANCH OUT OF RANGE IN LINE 1 ****");
   EXPECT_EQ(listing[4], "     90");
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
 }
 
 // Where 8080h fits no byte, the statement takes the room a byte needs, with a placeholder that
@@ -191,7 +191,7 @@ TEST(ForwardReferences, AReferenceWhereOnlyAByteFitsTakesTheRoomOfAByte) {
     ASSERT_FALSE(listing.empty()) << c.Statement;
     EXPECT_EQ(listing[0], Row("0100", c.FirstBytes, c.Statement, '*')) << dump;
     EXPECT_EQ(h.Object(), c.Object) << c.Statement;
-    EXPECT_EQ(h.Run->ErrorCount, c.Message.empty() ? 0 : 1) << dump;
+    EXPECT_EQ(h.Errors(), c.Message.empty() ? 0 : 1) << dump;
     if (!c.Message.empty()) {
       EXPECT_NE(dump.find(c.Message), std::string::npos) << dump;
     }
@@ -221,7 +221,7 @@ TEST(ForwardReferences, ADisplacementWithAByteElsewhereKeepsTheRoomOfAWord) {
     int status = h.Assemble(c.Statement + "\r\nC = 5\r\nS NOP\r\n", {"-O"});
     EXPECT_EQ(h.Object(), c.Object) << c.Statement << "\n" << h.Dump();
     EXPECT_EQ(status, 0) << c.Statement;
-    EXPECT_EQ(h.Run->ErrorCount, 0) << c.Statement;
+    EXPECT_EQ(h.Errors(), 0) << c.Statement;
     EXPECT_EQ(h.LabelValue("S"), 0x0105) << c.Statement;
   }
 }
@@ -249,7 +249,7 @@ TEST(ForwardReferences, OnlyAStatementRefusedWithItsPlaceholderIsTriedWithAByte)
                               "**** ERROR AT  0100: CODE DOES NOT FIT IN LINE 2 ****"}) {
     EXPECT_NE(dump.find(message), std::string::npos) << message << "\n" << dump;
   }
-  EXPECT_EQ(h.Run->ErrorCount, 4);
+  EXPECT_EQ(h.Errors(), 4);
   EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x01, 0x00, 0xB1, 0x01, 0x90}));
 }
 
@@ -263,7 +263,7 @@ TEST(ForwardReferences, AnIntermediateReassemblyKeepsTheRoomOfAByte) {
   EXPECT_NE(dump.find("UNKNOWN LABEL USED IN LINE 1 AT 0100:  MOV BYTE PTR [BX+%D],%C"),
             std::string::npos)
       << dump;
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
 }
 
 // A statement assembled without error the first time can fail when assembled again: that is
@@ -297,7 +297,7 @@ TEST(ForwardReferences, AnErrorFoundOnReassemblyIsReportedOnceForItsStatement) {
       if (row.starts_with("****")) messages.push_back(row);
     }
     EXPECT_EQ(messages, c.Messages) << h.Dump();
-    EXPECT_EQ(h.Run->ErrorCount, c.Messages.size()) << c.Source;
+    EXPECT_EQ(h.Errors(), c.Messages.size()) << c.Source;
     Bytes object = h.Object();
     object.resize(std::min(object.size(), c.Head.size()));
     EXPECT_EQ(object, c.Head) << c.Source;
@@ -324,8 +324,8 @@ TEST(ForwardReferences, AnOrgOfALabelDefinedLaterIsRefusedAtItsLine) {
     EXPECT_EQ(h.Object(), c.Object) << c.Source;
     EXPECT_NE(h.ScreenText().find("**** FORWARD REFERENCE IN ORG  (LINE "), std::string::npos)
         << h.ScreenText();
-    EXPECT_EQ(h.Run->ErrorCount, 1) << h.ScreenText();
-    EXPECT_EQ(h.Run->StartOffset, 0x0100) << c.Source;
+    EXPECT_EQ(h.Errors(), 1) << h.ScreenText();
+    EXPECT_EQ(h.StartOffset(), 0x0100) << c.Source;
     EXPECT_EQ(h.ReferencesWaiting(), 0) << c.Source;
   }
 }
@@ -340,35 +340,35 @@ TEST(ForwardReferences, AnAssumedSizeThatChangesOnReassemblyIsReported) {
   EXPECT_NE(dump.find("**** ERROR AT  0100: B/W EXPECTED - BYTE ASSUMED IN LINE 1 ****"),
             std::string::npos)
       << dump;
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
 
   Harness same;
   same.Assemble(" MOV [BX],%N\r\nN = 1234\r\n");
   EXPECT_EQ(same.Object(), (Bytes{0xC7, 0x07, 0x34, 0x12}));
-  EXPECT_EQ(same.Run->ErrorCount, 0);
+  EXPECT_EQ(same.Errors(), 0);
 }
 
 TEST(ForwardReferences, AMalformedLineLeavesNothingWaiting) {
   Harness h;
   h.Assemble(" JMP %LATER %\r\n NOP\r\nLATER NOP\r\n", {"-O"});
   EXPECT_EQ(h.Object(), (Bytes{0x90, 0x90}));
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
   EXPECT_EQ(h.ReferencesWaiting(), 0);
-  EXPECT_EQ(h.Run->SourceTextStart, 1);  // nothing of it was kept
+  EXPECT_EQ(h.KeptTextUsed(), 0);  // nothing of it was kept
 }
 
 TEST(ForwardReferences, AnEleventhReferenceInOneStatementIsRefused) {
   Harness h;
   h.Assemble(" .DW %A,%B,%C,%D,%E,%F,%G,%H,%I,%J,%K\r\n NOP\r\nA\r\nK\r\n", {"-O"});
   EXPECT_EQ(h.Object(), (Bytes{0x90}));
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
   EXPECT_NE(h.Dump().find("**** TOO MANY FORWARD REFERENCES  (LINE 1) ****"), std::string::npos);
   EXPECT_EQ(h.ReferencesWaiting(), 0);
 
   Harness ten;
   ten.Assemble(
       " .DW %A,%B,%C,%D,%E,%F,%G,%H,%I,%J\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\n");
-  EXPECT_EQ(ten.Run->ErrorCount, 0);
+  EXPECT_EQ(ten.Errors(), 0);
   EXPECT_EQ(ten.Object().size(), 20u);
   EXPECT_EQ(ten.Object()[18], 0x14);  // J, at 0114h
 }
@@ -380,7 +380,7 @@ TEST(ForwardReferences, FullTablesEndTheRunAtTheirLimit) {
   Harness h;
   h.Assemble(pending);
   EXPECT_EQ(h.ExitStatus, LimitStatus);
-  EXPECT_EQ(h.Run->LineNumber, 101);
+  EXPECT_EQ(h.LastLine(), 101);
   EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
   EXPECT_NE(h.ScreenText().find("##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS 1000 #####"),
             std::string::npos);

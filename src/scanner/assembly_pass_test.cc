@@ -42,7 +42,7 @@ TEST(ListingMode, ShowsLocationBytesAndSourceOfEveryLine) {
                                      Row("0107", "", "END"),
                                  }));
   EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x34, 0x12, 0x90, 1, 2, 3}));
-  EXPECT_EQ(h.Run->ErrorCount, 0);
+  EXPECT_EQ(h.Errors(), 0);
 }
 
 TEST(ListingMode, ReportsErrorsAndWarningsBelowTheirLine) {
@@ -67,7 +67,7 @@ TEST(ListingMode, ReportsErrorsAndWarningsBelowTheirLine) {
                                  }));
   // Warnings keep their bytes and are not counted.
   EXPECT_EQ(h.Object(), (Bytes{0xC6, 0x07, 0x05, 0x40}));
-  EXPECT_EQ(h.Run->ErrorCount, 2);
+  EXPECT_EQ(h.Errors(), 2);
 }
 
 TEST(ListingMode, ReportsMalformedLinesAndDirectiveErrors) {
@@ -96,11 +96,11 @@ TEST(ListingMode, ReportsMalformedLinesAndDirectiveErrors) {
                                      "",
                                      Row("0100", "90", " NOP"),
                                  }));
-  EXPECT_EQ(h.Run->ErrorCount, 4);
+  EXPECT_EQ(h.Errors(), 4);
   std::string screen = h.ScreenText();
   EXPECT_NE(screen.find("**** ORG EXPECTED  (LINE 2) ****"), std::string::npos) << screen;
   // START is still defined by the malformed line.
-  EXPECT_TRUE(h.Run->LabelTable[1].Defined);
+  EXPECT_EQ(h.LabelValue("START"), 0x0100);
 }
 
 TEST(FastMode, KeepsOnlyRowsWithMessages) {
@@ -147,7 +147,7 @@ TEST(LineEnds, EveryKindOfFileListsTheSameLines) {
                                        Row("0102", "48", " DEC AX"),
                                    }))
         << "line end " << name;
-    EXPECT_EQ(h.Run->LineNumber, 4);
+    EXPECT_EQ(h.LastLine(), 4);
   }
 }
 
@@ -157,8 +157,8 @@ TEST(LineEnds, ALastLineWithoutEndAndOddBytesAreStillRead) {
   // forms one more line that reports nothing; a CR LF CR makes an empty line.
   const char source[] = " NOP ;\0\x80\x1A x\r\n\r\n\r INC AX\r\n\x1A";
   h.Assemble(std::string(source, sizeof source - 1), {"-O"});
-  EXPECT_EQ(h.Run->LineNumber, 5);
-  EXPECT_EQ(h.Run->ErrorCount, 0);
+  EXPECT_EQ(h.LastLine(), 5);
+  EXPECT_EQ(h.Errors(), 0);
   EXPECT_EQ(h.Object(), (Bytes{0x90, 0x40}));
 
   Harness last;
@@ -289,7 +289,7 @@ TEST(EditorSources, TabsAndAByteOrderMarkReadAndShowAsTheEditorMeantThem) {
     }
     EXPECT_EQ(rows, c.Rows) << c.What;
     EXPECT_EQ(h.Object(), c.Object) << c.What;
-    EXPECT_EQ(h.Run->ErrorCount, c.Errors) << c.What;
+    EXPECT_EQ(h.Errors(), c.Errors) << c.What;
     EXPECT_EQ(h.ExitStatus, c.Errors > 0 ? ErrorsCountedStatus : 0) << c.What;
     EXPECT_EQ(service.Statements, c.Handed) << c.What;
     if (!c.Reported.empty()) {
@@ -309,7 +309,7 @@ TEST(Limits, ObjectCodePointerAt5000hStopsTheRunWithoutObjectFile) {
             std::string::npos)
       << screen;
   // The line at 4FFFh was still assembled; the message is not in the dump.
-  EXPECT_EQ(h.Run->LineNumber, 2);
+  EXPECT_EQ(h.LastLine(), 2);
   EXPECT_EQ(h.Dump().find("#####"), std::string::npos);
 }
 
@@ -319,7 +319,7 @@ TEST(Limits, TooManyLabelsStopsBeforeTheNextLine) {
   Harness h;
   h.Assemble(source);
   EXPECT_EQ(h.ExitStatus, LimitStatus);
-  EXPECT_EQ(h.Run->LineNumber, 1199);
+  EXPECT_EQ(h.LastLine(), 1199);
   EXPECT_FALSE(h.Dir.Exists("TEST.COM"));
   EXPECT_NE(h.ScreenText().find("##### TOO MANY LABELS USED: 1200 LABELS #####"),
             std::string::npos);
@@ -332,7 +332,7 @@ TEST(Limits, ALineThatNeedsMoreLabelEntriesThanRemainStopsAtOnce) {
   Harness h;
   h.Assemble(source);
   EXPECT_EQ(h.ExitStatus, LimitStatus);
-  EXPECT_EQ(h.Run->NextLabelIndex, 1201);
+  EXPECT_EQ(h.LabelsEntered(), 1200);
   EXPECT_NE(h.ScreenText().find("##### TOO MANY LABELS USED: 1201 LABELS #####"),
             std::string::npos);
 }
@@ -347,7 +347,7 @@ TEST(FastMode, ShowsTheWholeStatementAlsoWhenKeptTextIsFull) {
   source += " MOVV AX,BX\r\n MOV [BX],1\r\n";
   Harness h(200);
   h.Assemble(source, {"-F"});
-  EXPECT_EQ(h.Run->SourceTextStart, 9996);
+  EXPECT_EQ(h.KeptTextUsed(), 9995);
   std::string screen = h.ScreenText();
   EXPECT_NE(screen.find("0190:  MOVV AX,BX\n**** UNKNOWN INSTRUCTION  (LINE 49) ****"),
             std::string::npos)
@@ -363,7 +363,7 @@ TEST(StatementBuffer, AStatementBeyond80CharactersIsRefusedAndCounted) {
   ASSERT_EQ(listing.size(), 4u);
   EXPECT_EQ(listing[1], "**** STATEMENT TOO LONG  (LINE 1) ****");
   EXPECT_EQ(h.Object(), (Bytes{0x90}));
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
 }
 
 TEST(StatementBuffer, AHugeLineIsScannedWhole) {
@@ -389,8 +389,8 @@ TEST(LineNumbers, StayRightBeyond65535Lines) {
                               "UNKNOWN LABEL USED IN LINE 65538 AT 0100:  JMP %NOWHERE"}) {
     EXPECT_NE(dump.find(message), std::string::npos) << message;
   }
-  EXPECT_EQ(h.Run->LineNumber, 65541u);
-  EXPECT_EQ(h.Run->ErrorCount, 3);
+  EXPECT_EQ(h.LastLine(), 65541u);
+  EXPECT_EQ(h.Errors(), 3);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 TEST(LabelDefinition, DuplicatesAreReportedAndTakeTheLaterLocation) {
   Harness h;
   h.Assemble("ABC NOP\r\nABC INC AX\r\nABC\r\n", {"-O"});
-  EXPECT_EQ(h.Run->ErrorCount, 2);
+  EXPECT_EQ(h.Errors(), 2);
   EXPECT_EQ(h.LabelValue("ABC"), 0x0101);
   EXPECT_EQ(ListingOf(h.Dump()), (Lines{
                                      Row("0100", "90", "ABC NOP"),
@@ -54,7 +54,7 @@ TEST(LabelDefinition, ALabelWhoseValueWaitsIsStillDefinedOnlyOnce) {
       {"-O"});
   // The second definition is reported and wins; the first "=" assembled again
   // later does not take the label back.
-  EXPECT_EQ(h.Run->ErrorCount, 1);
+  EXPECT_EQ(h.Errors(), 1);
   EXPECT_NE(h.Dump().find("**** DUPLICATE LABEL: X        ****"), std::string::npos) << h.Dump();
   EXPECT_EQ(h.Object(),
             (Bytes{0xB8, 0x07, 0x00, 0xBB, 0x07, 0x00, 0xB9, 0x07, 0x00, 0xBA, 0x07, 0x00}));
@@ -69,18 +69,19 @@ TEST(LabelDefinition, AValueThatNeverBecomesFinalIsReportedUnknown) {
   EXPECT_NE(dump.find("LEN      = ????"), std::string::npos) << dump;
   EXPECT_NE(dump.find("UNKNOWN LABEL USED IN LINE 2 AT 0100:  MOV CX,%LEN"), std::string::npos)
       << dump;
-  EXPECT_EQ(h.Run->ErrorCount, 2);
+  EXPECT_EQ(h.Errors(), 2);
 }
 
 TEST(LabelDefinition, NamesKeepEightCharactersAndTheirCase) {
   Harness h;
   h.Assemble("ABC\r\nABD\r\nAB\r\nnext\r\nNEXT\r\nLABEL123X NOP\r\nLABEL123Y NOP\r\n");
-  const RunState& run = *h.Run;
-  EXPECT_EQ(run.NextLabelIndex, 7);
-  for (const char* name : {"ABC", "ABD", "AB"}) EXPECT_EQ(h.LabelValue(name), 0x0100) << name;
-  EXPECT_NE(FindLabel(run, MakeName("next")).Index, FindLabel(run, MakeName("NEXT")).Index);
+  // next and NEXT are two labels: six in all.
+  EXPECT_EQ(h.LabelsEntered(), 6);
+  for (const char* name : {"ABC", "ABD", "AB", "next", "NEXT"}) {
+    EXPECT_EQ(h.LabelValue(name), 0x0100) << name;
+  }
   EXPECT_EQ(h.LabelValue("LABEL123"), 0x0101);
-  EXPECT_EQ(run.ErrorCount, 1);  // LABEL123Y is LABEL123 again
+  EXPECT_EQ(h.Errors(), 1);  // LABEL123Y is LABEL123 again
 }
 
 }  // namespace

@@ -79,12 +79,10 @@ TEST(LineSyntax, DecidesWhatEachLineHandsOver) {
 TEST(LineSyntax, ALabelFieldEndsAtABlankASemicolonOrTheLineEnd) {
   Harness h;
   h.Assemble("ONE\r\nTWO;c\r\nTHREE NOP\r\nNAME=5\r\nNAME = 5\r\n");
-  for (const char* name : {"ONE", "TWO", "THREE", "NAME=5", "NAME"}) {
-    LabelLookup found = FindLabel(*h.Run, MakeName(name));
-    EXPECT_LT(found.Index, h.Run->NextLabelIndex) << name;
-  }
-  EXPECT_EQ(h.Run->LabelTable[FindLabel(*h.Run, MakeName("NAME")).Index].Value, 5);
-  EXPECT_EQ(h.Run->ErrorCount, 0);
+  for (const char* name : {"ONE", "TWO", "THREE"}) EXPECT_EQ(h.LabelValue(name), 0x0100) << name;
+  EXPECT_EQ(h.LabelValue("NAME=5"), 0x0101);  // after the NOP
+  EXPECT_EQ(h.LabelValue("NAME"), 5);
+  EXPECT_EQ(h.Errors(), 0);
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ std::vector<std::uint8_t> Harness::Object(const std::string& name) const {
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+std::uint16_t Harness::Errors() const { return Run->ErrorCount; }
+std::uint16_t Harness::Location() const { return Run->ObjectCodePointer; }
+std::uint16_t Harness::StartOffset() const { return Run->StartOffset; }
+SourceLine Harness::LastLine() const { return Run->LineNumber; }
+std::uint8_t Harness::ObjectByte(std::uint16_t location) const {
+  return Run->ObjectCode.at(location);
+}
+int Harness::KeptTextUsed() const { return Run->SourceTextStart - 1; }
+int Harness::LabelsEntered() const { return Run->NextLabelIndex - 1; }
+bool Harness::FastMode() const { return Run->FastMode; }
+bool Harness::DumpOpen() const { return Run->DumpFile != nullptr; }
+
 std::optional<std::uint16_t> Harness::LabelValue(const std::string& name) const {
   LabelLookup found = FindLabel(*Run, MakeName(name));
   if (found.Index >= Run->NextLabelIndex || !Run->LabelTable[found.Index].Defined) return {};

@@ -95,6 +95,17 @@ struct Harness {
   std::string DiagnosticLines() const;
   std::string Dump(const std::string& name = "TEST") const { return Dir.Read(name + ".DMP"); }
   std::vector<std::uint8_t> Object(const std::string& name = "TEST") const;
+  // What the last run left, read through these so that tests do not depend on how the run
+  // keeps it.
+  std::uint16_t Errors() const;       // the errors counted
+  std::uint16_t Location() const;     // the location counter
+  std::uint16_t StartOffset() const;  // FFFFh until an .ORG or the object file sets it
+  SourceLine LastLine() const;        // the number of the last line read
+  std::uint8_t ObjectByte(std::uint16_t location) const;  // of the object code buffer
+  int KeptTextUsed() const;   // characters of kept text taken by lines with forward references
+  int LabelsEntered() const;  // entries of the label table in use
+  bool FastMode() const;
+  bool DumpOpen() const;  // the dump file is still held open
   // The value of a label after the run; none when it is absent or has no value.
   std::optional<std::uint16_t> LabelValue(const std::string& name) const;
   int ReferencesWaiting() const;  // forward references still in the table
