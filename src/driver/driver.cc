@@ -133,27 +133,11 @@ int SaveDump(RunState& run, int status, bool failureShown) {
   return status;
 }
 
-// The start-up values of everything a run keeps, so that a state can serve run after run.
-void ResetAssemblyState(RunState& run) {
-  run.ErrorCount = 0;
-  run.ObjectCodePointer = 0x0100;
-  run.SourceTextStart = 1;
-  run.SourceTextNext = 1;
-  run.SourceFile.reset();
-  run.DumpFile.reset();
-  run.ObjectReplaced = false;
-  ResetLabelTables(run);
-  // Bytes of the image that no statement stores (gaps an ORG skipped) are 00h.
-  run.ObjectCode.fill(0);
-}
-
 void RunSteps(RunState& run, const AssemblyRequest& request) {
   ShowBanner(run.Io.Screen);
   TakeRequest(run, request);
   OpenOutputs(run);
   WriteHeader(run);
-  run.StartOffset = 0xFFFF;
-  run.HighestPointer = 0;
   RunAssemblyPass(run);
   CloseListing(run);
   ReportLabels(run);
@@ -222,7 +206,6 @@ void RemoveStaleObject(RunState& run) {
 int RunProgram(RunState& run, const AssemblyRequest& request) {
   int status = 0;
   bool failureShown = false;
-  ResetAssemblyState(run);
   try {
     RunSteps(run, request);
     status = run.ErrorCount > 0 ? ErrorsCountedStatus : 0;

@@ -11,8 +11,9 @@
 
 namespace asm88 {
 
-// One whole run of a command line read (ReadCommandLine) as an assembly. Gives the exit status;
-// never ends the process itself.
+// One whole run of a command line read (ReadCommandLine) as an assembly, on a state made for
+// it: a fresh RunState holds the start-up values. Gives the exit status; never ends the process
+// itself.
 int RunProgram(RunState& run, const AssemblyRequest& request);
 
 // The report of a failed file operation, on a row of its own in high intensity:

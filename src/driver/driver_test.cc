@@ -356,29 +356,5 @@ TEST(DriverRunStatus, FailureWithoutAnErrorNumberIsStillAFailure) {
   EXPECT_EQ(RunTimeErrorStatus(FileError("X", "write", 0)), 1);
 }
 
-// Whatever a run leaves behind (labels, waiting references, object bytes, errors) is gone
-// when the same state runs again.
-TEST(DriverRunProgram, ASecondRunOnTheSameStateIsAFreshRun) {
-  const std::string second = " .ORG 100\r\n MOV AX,%X\r\n .ORG 180\r\nX NOP\r\n";
-  testing::Harness fresh;
-  fresh.Dir.Write("TEST.ASM", second);
-  {
-    testing::CurrentFolder inside(fresh.Dir.Path());
-    fresh.RunWith({"-O", "TEST"});
-  }
-
-  testing::Harness h;
-  testing::CurrentFolder inside(h.Dir.Path());
-  h.Dir.Write("FIRST.ASM", " .DB 1,2,3,4 R 40\r\n JMP %NOWHERE\r\n BAD\r\nX = 5\r\n");
-  h.Dir.Write("TEST.ASM", second);
-  RunState run(h.MakePlatform());
-  ASSERT_EQ(RunProgram(run, {"FIRST"}), ErrorsCountedStatus);
-  ASSERT_EQ(run.ErrorCount, 2);
-  EXPECT_EQ(RunProgram(run, {"TEST", true}), 0);
-  EXPECT_EQ(h.Object(), fresh.Object());
-  EXPECT_EQ(run.ErrorCount, 0);
-  EXPECT_EQ(h.Dump(), fresh.Dump());
-}
-
 }  // namespace
 }  // namespace asm88

@@ -88,12 +88,4 @@ void DiscardLinePending(RunState& run) {
   pass.LinePendingCount = 0;
 }
 
-void ResetLabelTables(RunState& run) {
-  run.NextLabelIndex = 1;
-  run.LabelSlots.fill(0);
-  for (PendingEntry& entry : run.PendingTable) entry.InUse = false;
-  run.PendingFree = PendingFreeSet{};
-  run.StatementWaiting.fill(0);
-}
-
 }  // namespace asm88

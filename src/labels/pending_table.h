@@ -57,7 +57,5 @@ void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n);
 // Takes back every forward reference the current line recorded: its statement
 // will never be assembled, so nothing may be assembled again in its place.
 void DiscardLinePending(RunState& run);
-// The start of a run: no labels and no forward references.
-void ResetLabelTables(RunState& run);
 
 }  // namespace asm88
