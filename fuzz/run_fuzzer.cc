@@ -24,14 +24,14 @@
 #include "assembly/line_assembly_service.h"
 #include "capture.h"
 #include "check.h"
-#include "console/messages.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
+#include "listing/messages.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/diagnostics.h"
 #include "platform/keyboard.h"
 #include "platform/run_stop.h"
+#include "platform/screen.h"
 #include "platform/screen_renderer.h"
 #include "support/fakes.h"
 #include "support/scratch_dir.h"
@@ -74,7 +74,7 @@ Outcome Assemble(const std::string& option, const testing::ScratchDir& folder, C
   screenOut.Clear();
   diagnosticsOut.Clear();
   DiagnosticsOutput diagnostics(diagnosticsOut.Fd);
-  Console screen(25);
+  Screen screen(25);
   // Time stands still: the rows go out at the run's end, not as they are due.
   ManualClock time;
   PlainRenderer renderer(screen, screenOut.Fd, time);

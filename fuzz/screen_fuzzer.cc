@@ -23,8 +23,8 @@
 
 #include "capture.h"
 #include "check.h"
-#include "platform/console.h"
 #include "platform/run_stop.h"
+#include "platform/screen.h"
 #include "platform/screen_renderer.h"
 #include "platform/terminal.h"
 #include "support/fakes.h"
@@ -62,7 +62,7 @@ std::string Trimmed(std::string row) {
 // off the top, which only the model's scroll still shows.
 class Tee : public ScreenObserver {
  public:
-  Tee(const Console& screen, ScreenObserver& a, ScreenObserver& b) : Screen(screen), A(a), B(b) {}
+  Tee(const Screen& screen, ScreenObserver& a, ScreenObserver& b) : Display(screen), A(a), B(b) {}
 
   void Cleared() override {
     A.Cleared();
@@ -73,7 +73,7 @@ class Tee : public ScreenObserver {
     B.CursorRowChanged(row);
   }
   void Scrolling() override {
-    ScrolledOff.push_back(Trimmed(Screen.RowText(1)));
+    ScrolledOff.push_back(Trimmed(Display.RowText(1)));
     A.Scrolling();
     B.Scrolling();
   }
@@ -95,7 +95,7 @@ class Tee : public ScreenObserver {
   int Bells = 0;
 
  private:
-  const Console& Screen;
+  const Screen& Display;
   ScreenObserver& A;
   ScreenObserver& B;
 };
@@ -159,23 +159,23 @@ Shape ShapeOf(std::uint8_t b) {
   constexpr std::array<int, 4> Widths = {80, 132, 60, 81};
   int width = Widths[b & 3];
   bool tellsWidth = (b & 16) == 0;
-  if (!tellsWidth) width = std::max(width, Console::Columns);
+  if (!tellsWidth) width = std::max(width, Screen::Columns);
   return {width, {tellsWidth ? width : 0, false, (b & 4) != 0}, (b & 32) != 0, (b & 8) != 0};
 }
 
 class Session {
  public:
   Session(int rows, Shape shape)
-      : Screen(rows),
-        Live(Screen, TerminalOut.Fd, Time, shape.Traits, shape.Background),
-        Plain(Screen, PlainOut.Fd, Time),
-        Both(Screen, Live, Plain),
-        Terminal(shape.Width, Screen.Rows(), shape.Traits.LineFeedReturns),
-        WrapOff(shape.Traits.Columns < Console::Columns),
+      : Display(rows),
+        Live(Display, TerminalOut.Fd, Time, shape.Traits, shape.Background),
+        Plain(Display, PlainOut.Fd, Time),
+        Both(Display, Live, Plain),
+        Terminal(shape.Width, Display.Rows(), shape.Traits.LineFeedReturns),
+        WrapOff(shape.Traits.Columns < Screen::Columns),
         DownOnly(shape.GoesDownOnly) {
-    Screen.SetObserver(&Both);
-    Screen.SetBreakCheck(&Break);
-    Screen.ClearScreen();
+    Display.SetObserver(&Both);
+    Display.SetBreakCheck(&Break);
+    Display.ClearScreen();
   }
 
   void Step(Input& in) {
@@ -203,29 +203,29 @@ class Session {
  private:
   void Operate(Input& in) {
     switch (in.Byte() % 14) {
-      case 0: Screen.WriteChar(in.Byte()); break;
+      case 0: Display.WriteChar(in.Byte()); break;
       case 1: {
         std::span<const std::uint8_t> text = in.Bytes(in.Byte() % 32);
-        Screen.Write(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        Display.Write(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
         break;
       }
-      case 2: Screen.EndLine(); break;
-      case 3: Screen.CarriageReturn(); break;
+      case 2: Display.EndLine(); break;
+      case 3: Display.CarriageReturn(); break;
       case 4: Move(static_cast<std::int8_t>(in.Byte()), static_cast<std::int8_t>(in.Byte())); break;
       case 5:
-        if (!DownOnly) Screen.ClearScreen();
+        if (!DownOnly) Display.ClearScreen();
         break;
-      case 6: Screen.HighIntensity(); break;
-      case 7: Screen.LowIntensity(); break;
-      case 8: Screen.NormalIntensity(); break;
+      case 6: Display.HighIntensity(); break;
+      case 7: Display.LowIntensity(); break;
+      case 8: Display.NormalIntensity(); break;
       case 9: {
         unsigned long value = 0;
         for (std::uint8_t b : in.Bytes(sizeof value)) value = value << 8 | b;
-        Screen.WriteDecimal(value);
+        Display.WriteDecimal(value);
         break;
       }
       case 10:
-        Screen.Flush();
+        Display.Flush();
         Compare();
         break;
       case 11: Break.Arm(in.Byte()); break;
@@ -235,8 +235,8 @@ class Session {
   }
 
   void Move(int column, int row) {
-    if (DownOnly) row = std::max(std::clamp(row, 1, Screen.Rows()), Screen.CursorRow());
-    Screen.MoveCursor(column, row);
+    if (DownOnly) row = std::max(std::clamp(row, 1, Display.Rows()), Display.CursorRow());
+    Display.MoveCursor(column, row);
   }
 
   void Keys(Input& in) {
@@ -254,7 +254,7 @@ class Session {
     std::string bytes = TerminalOut.From(Fed);
     Fed += bytes.size();
     if (!Terminal.Feed(bytes)) Fail("terminal renderer: " + Terminal.Fault);
-    std::string mismatch = Terminal.Mismatch(Screen);
+    std::string mismatch = Terminal.Mismatch(Display);
     if (!mismatch.empty()) Fail("the terminal does not show the model: " + mismatch);
   }
 
@@ -268,7 +268,7 @@ class Session {
       at = end + 1;
     }
     for (const std::string& row : rows) {
-      Check(row.size() <= Console::Columns, "a plain row longer than the screen");
+      Check(row.size() <= Screen::Columns, "a plain row longer than the screen");
       Check(row.empty() || row.back() != ' ', "a plain row with trailing blanks");
     }
     if (DownOnly) Check(rows == EveryRowShown(), "the plain text is not every row shown, once");
@@ -279,18 +279,18 @@ class Session {
   // with text, whichever is lower.
   std::vector<std::string> EveryRowShown() const {
     std::vector<std::string> rows = Both.ScrolledOff;
-    int last = Screen.CursorRow() - 1;
-    for (int row = Screen.Rows(); row > last; --row) {
-      if (!Trimmed(Screen.RowText(row)).empty()) last = row;
+    int last = Display.CursorRow() - 1;
+    for (int row = Display.Rows(); row > last; --row) {
+      if (!Trimmed(Display.RowText(row)).empty()) last = row;
     }
-    for (int row = 1; row <= last; ++row) rows.push_back(Trimmed(Screen.RowText(row)));
+    for (int row = 1; row <= last; ++row) rows.push_back(Trimmed(Display.RowText(row)));
     return rows;
   }
 
   Capture TerminalOut;
   Capture PlainOut;
   ManualClock Time;
-  Console Screen;
+  Screen Display;
   TerminalRenderer Live;
   PlainRenderer Plain;
   Tee Both;

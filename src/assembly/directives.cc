@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "assembly/expression.h"
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 

@@ -2,11 +2,11 @@
 
 #include "assembly/directives.h"
 #include "assembly/statement.h"
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
 #include "labels/pending_table.h"
 #include "labels/reassembly.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/listing.h"
+#include "listing/listing.h"
 
 namespace asm88 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/messages.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "assembly/expression.h"
-#include "console/listing.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
+#include "listing/listing.h"
 #include "scanner/line_syntax.h"
 
 namespace asm88 {

@@ -9,9 +9,9 @@
 #include "assembly/directives.h"
 #include "assembly/label_like_numbers.h"
 #include "assembly/line_assembly_service.h"
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 #include "scanner/line_syntax.h"
 
 namespace asm88 {
@@ -40,7 +40,7 @@ MessageId ResultMessage(const encoder::LineResult& result) {
 }
 
 void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   screen.MoveCursor(6, screen.CursorRow());
   std::string digits;
   for (int i = 0; i < count; ++i) {
@@ -106,7 +106,7 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
   if (!call.FirstAssembly) {
     // Whether or not the caller shows a message for it, an error or warning leaves the normal
     // attribute, as a shown message does.
-    if (result.ErrorCode != encoder::NoError || warning) run.Io.Screen.NormalIntensity();
+    if (result.ErrorCode != encoder::NoError || warning) run.Io.Display.NormalIntensity();
     if (!IsRefusal(result)) {
       if (location + count <= call.RoomEnd) {
         std::copy_n(run.ReassemblyScratch.begin() + location, count,

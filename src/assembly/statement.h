@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/messages.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/labels_report.h"
 #include "driver/object_file.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 #include "platform/clock.h"
 #include "platform/run_stop.h"
 #include "scanner/assembly_pass.h"
@@ -19,7 +19,7 @@ namespace asm88 {
 
 namespace {
 
-void ShowBanner(Console& screen) {
+void ShowBanner(Screen& screen) {
   screen.ClearScreen();
   screen.EndLine();
   screen.Write("   8088 ASSEMBLER  -  3/5/89  QLV");
@@ -40,7 +40,7 @@ void TakeRequest(RunState& run, const AssemblyRequest& request) {
 }
 
 void WriteHeader(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   LocalTime now = run.Io.Time.Now();
   screen.Write("ASSEMBLY OF  \"");
   screen.Write(UpperCase(run.PathName));
@@ -64,7 +64,7 @@ void WriteHeader(RunState& run) {
 }
 
 void CloseListing(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   // The reports are in the start-up attribute, also after a last line with a "*".
   screen.NormalIntensity();
   if (!run.FastMode) {
@@ -134,7 +134,7 @@ int SaveDump(RunState& run, int status, bool failureShown) {
 }
 
 void RunSteps(RunState& run, const AssemblyRequest& request) {
-  ShowBanner(run.Io.Screen);
+  ShowBanner(run.Io.Display);
   TakeRequest(run, request);
   OpenOutputs(run);
   WriteHeader(run);
@@ -156,7 +156,7 @@ int RunTimeErrorStatus(const FileError& error) {
 int FailureStatus(RunState& run, const FileError& error) {
   if (error.ErrorNumber == EINTR) {
     try {
-      run.Io.Screen.CheckBreak();
+      run.Io.Display.CheckBreak();
     } catch (const RunStop& stop) {
       return stop.ExitStatus;
     }
@@ -222,7 +222,7 @@ int RunProgram(RunState& run, const AssemblyRequest& request) {
     RemoveStaleObject(run);
   }
   status = SaveDump(run, status, failureShown);
-  run.Io.Screen.Flush();
+  run.Io.Display.Flush();
   return status;
 }
 

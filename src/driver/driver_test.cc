@@ -21,7 +21,7 @@ class DriverRun : public ::testing::Test {
   DriverRun() : H(60), Folder(H.Dir.Path()) {}
 
   std::string Row(int row) const {
-    std::string text = H.Screen.RowText(row);
+    std::string text = H.Display.RowText(row);
     return text.erase(text.find_last_not_of(' ') + 1);
   }
 
@@ -62,7 +62,7 @@ TEST_F(DriverRun, WholeRunInListingModeShowsAndDumpsEveryPhase) {
   };
   expected.insert(expected.end(), listing.begin(), listing.end());
   EXPECT_EQ(Rows(1, 21), expected);
-  EXPECT_EQ(H.Screen.CursorRow(), 21);
+  EXPECT_EQ(H.Display.CursorRow(), 21);
   EXPECT_EQ(H.Dump(),
             "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n"
             "\r\n"
@@ -117,7 +117,7 @@ TEST_P(DriverHeader, NumbersWithoutPaddingAndPathInUpperCase) {
   H.Time = FixedClock(c.Time);
   EXPECT_EQ(H.RunWith({c.PathName}), ENOENT);
   EXPECT_EQ(Row(6), c.Header);
-  EXPECT_EQ(H.Screen.CellAt(1, 6).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Display.CellAt(1, 6).Attr, Intensity::Normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +172,7 @@ TEST_F(DriverRun, ALongPathWrapsOnTheScreenAndIsOneLineInTheDump) {
   H.Dir.Write(path + ".ASM", "");
   EXPECT_EQ(H.RunWith({"-O", path}), 0);
   std::string header = "ASSEMBLY OF  \"" + std::string(70, 'P') + ".ASM\"  AT 14:3:9  ON 5/3/1989";
-  EXPECT_EQ(H.Screen.RowText(6), header.substr(0, 80));
+  EXPECT_EQ(H.Display.RowText(6), header.substr(0, 80));
   EXPECT_EQ(Row(7), header.substr(80));
   std::string object = "OBJECT CODE FILE:  " + std::string(70, 'P') + ".COM";
   std::string dump = H.Dir.Read(path + ".DMP");
@@ -200,11 +200,11 @@ TEST_F(DriverRun, MissingSourceReportsTheFileAndKeepsTheHeaderInTheDump) {
   std::string report =
       "**** RUN-TIME ERROR 2: CANNOT OPEN TEST.ASM - No such file or directory ****";
   EXPECT_EQ(Row(7), report);
-  EXPECT_EQ(H.Screen.CellAt(1, 7).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CellAt(static_cast<int>(report.size()), 7).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CurrentIntensity(), Intensity::Normal);
+  EXPECT_EQ(H.Display.CellAt(1, 7).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CellAt(static_cast<int>(report.size()), 7).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CurrentIntensity(), Intensity::Normal);
   EXPECT_EQ(Row(8), "");
-  EXPECT_EQ(H.Screen.CursorRow(), 8);
+  EXPECT_EQ(H.Display.CursorRow(), 8);
   EXPECT_EQ(H.Dump(), "ASSEMBLY OF  \"TEST.ASM\"  AT 14:3:9  ON 5/3/1989\r\n");
   EXPECT_FALSE(H.Dir.Exists("TEST.COM"));
 }
@@ -310,7 +310,7 @@ class BreakDuringReport : public LineAssemblyService, public BreakCheck {
 TEST_F(DriverRun, BreakDuringTheReportKeepsTheFailuresStatusAndTheDump) {
   BreakDuringReport breaking;
   H.Service = &breaking;
-  H.Screen.SetBreakCheck(&breaking);
+  H.Display.SetBreakCheck(&breaking);
   H.Dir.Write("TEST.ASM", " NOP\r\n");
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), EIO);
   EXPECT_NE(H.RowsSideBySide().find("^C"), std::string::npos) << H.RowsSideBySide();

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 #include "scanner/line_syntax.h"
 
 namespace asm88 {
@@ -20,12 +20,12 @@ int LabelsEnd(const RunState& run) {
   return run.NextLabelIndex <= LabelTableSize ? run.NextLabelIndex : LabelTableSize + 1;
 }
 
-void WriteName(Console& screen, const LabelName8& name) {
+void WriteName(Screen& screen, const LabelName8& name) {
   screen.Write(std::string_view(name.data(), name.size()));
 }
 
 void ListLabelsUsed(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   screen.Write("LABELS USED:");
   screen.EndLine();
   CaptureScreenLine(run);
@@ -86,7 +86,7 @@ std::string KeptStatement(const RunState& run, int position) {
 }
 
 void ReportPendingReferences(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   screen.EndLine();
   ScrollLockPause(run);
   for (int n = 1; n <= PendingTableSize; ++n) {

@@ -40,7 +40,7 @@ class DriverLabelsReport : public ::testing::Test {
   DriverLabelsReport() : H(60) {
     H.Keys = &Keys;
     H.Run = std::make_unique<RunState>(H.MakePlatform());
-    H.Screen.ClearScreen();
+    H.Display.ClearScreen();
   }
 
   RunState& Run() { return *H.Run; }
@@ -79,7 +79,7 @@ class DriverLabelsReport : public ::testing::Test {
   }
 
   std::string Row(int row) {
-    std::string text = H.Screen.RowText(row);
+    std::string text = H.Display.RowText(row);
     return text.erase(text.find_last_not_of(' ') + 1);
   }
 
@@ -97,8 +97,8 @@ TEST_F(DriverLabelsReport, NoLabelsGivesTheHeadAndOneEmptyRow) {
   StartDump();
   ReportLabels(Run());
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"LABELS USED:", "-----------", "", ""}));
-  EXPECT_EQ(H.Screen.CursorRow(), 5);
-  EXPECT_EQ(H.Screen.CursorColumn(), 1);
+  EXPECT_EQ(H.Display.CursorRow(), 5);
+  EXPECT_EQ(H.Display.CursorColumn(), 1);
   EXPECT_EQ(Run().ErrorCount, 0);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n");
 }
@@ -115,7 +115,7 @@ TEST_F(DriverLabelsReport, FourLabelsFillOneRowAndNoMore) {
   ReportLabels(Run());
   ASSERT_EQ(std::string(FullRow).size(), 75u);
   EXPECT_EQ(Rows(3, 5), (std::vector<std::string>{FullRow, "", ""}));
-  EXPECT_EQ(H.Screen.CursorRow(), 6);
+  EXPECT_EQ(H.Display.CursorRow(), 6);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n" + std::string(FullRow) + "\r\n\r\n");
 }
 
@@ -127,19 +127,19 @@ TEST_F(DriverLabelsReport, FifthLabelStartsAnotherRow) {
              {"E", true, 0x000B}});
   ReportLabels(Run());
   EXPECT_EQ(Rows(3, 6), (std::vector<std::string>{FullRow, "E        = 000B", "", ""}));
-  EXPECT_EQ(H.Screen.CursorRow(), 7);
+  EXPECT_EQ(H.Display.CursorRow(), 7);
 }
 
 TEST_F(DriverLabelsReport, UnknownValueAloneIsInHighIntensity) {
   AddLabels({{"AB", true, 0x0100}, {"START", false, 0}});
   ReportLabels(Run());
   // "AB       = 0100     START    = ????": the value of AB at 12, ???? at 32.
-  EXPECT_EQ(H.Screen.CellAt(12, 3).Attr, Intensity::Normal);
-  EXPECT_EQ(H.Screen.CellAt(21, 3).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Display.CellAt(12, 3).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Display.CellAt(21, 3).Attr, Intensity::Normal);
   for (int column = 32; column <= 35; ++column) {
-    EXPECT_EQ(H.Screen.CellAt(column, 3).Attr, Intensity::High) << column;
+    EXPECT_EQ(H.Display.CellAt(column, 3).Attr, Intensity::High) << column;
   }
-  EXPECT_EQ(H.Screen.CurrentIntensity(), Intensity::Normal);
+  EXPECT_EQ(H.Display.CurrentIntensity(), Intensity::Normal);
   EXPECT_EQ(Run().ErrorCount, 0);  // the label is no error; its references are
 }
 
@@ -160,12 +160,12 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
                             "UNKNOWN LABEL USED IN LINE 6 AT 0105:  MOV BX,%DATA",
                             "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA",
                         }));
-  EXPECT_EQ(H.Screen.CursorRow(), 9);
+  EXPECT_EQ(H.Display.CursorRow(), 9);
   EXPECT_EQ(Run().ErrorCount, 5);
   // The caption and the location are a message; the statement is not.
-  EXPECT_EQ(H.Screen.CellAt(1, 6).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CellAt(38, 6).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CellAt(41, 6).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Display.CellAt(1, 6).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CellAt(38, 6).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CellAt(41, 6).Attr, Intensity::Normal);
   // Of the two empty rows before the references only the first is in the dump.
   EXPECT_EQ(FinishDump(),
             "LABELS USED:\r\n-----------\r\n"
@@ -195,7 +195,7 @@ TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) 
   EXPECT_EQ(Row(5), first);
   EXPECT_EQ(Row(6), "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV     AX, %X");
   EXPECT_EQ(Row(7), "");
-  EXPECT_EQ(H.Screen.CursorRow(), 7);
+  EXPECT_EQ(H.Display.CursorRow(), 7);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n" + first + "\r\n" +
                               "UNKNOWN LABEL USED IN LINE 3 AT 0100:  MOV     AX, %X\r\n");
 }
@@ -206,11 +206,11 @@ TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {
   ReportLabels(Run());
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"**** UNKNOWN LABEL:  START    ****",
                                                   "**** UNKNOWN LABEL:  Q        ****", "", ""}));
-  EXPECT_EQ(H.Screen.CursorRow(), 4);
+  EXPECT_EQ(H.Display.CursorRow(), 4);
   EXPECT_EQ(Run().ErrorCount, 0);
-  EXPECT_EQ(H.Screen.CellAt(1, 1).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CellAt(22, 1).Attr, Intensity::Normal);  // the name
-  EXPECT_EQ(H.Screen.CellAt(31, 1).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CellAt(1, 1).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CellAt(22, 1).Attr, Intensity::Normal);  // the name
+  EXPECT_EQ(H.Display.CellAt(31, 1).Attr, Intensity::High);
 }
 
 struct PauseCase {

@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "assembly/line_assembly_service.h"
-#include "console/listing.h"
 #include "driver/command_line.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/run_stop.h"
+#include "platform/screen.h"
 #include "platform/screen_renderer.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
@@ -77,7 +77,7 @@ int Assemble(int argc, char** argv) {
   ListingTerminalMode listingMode(screenIsTerminal ? STDOUT_FILENO : -1, true, stepKeys);
   SystemMonotonicClock monotonic;
 
-  Console screen(screenIsTerminal ? TerminalRows(STDOUT_FILENO) : 25);
+  Screen screen(screenIsTerminal ? TerminalRows(STDOUT_FILENO) : 25);
   std::unique_ptr<TerminalRenderer> live;
   std::unique_ptr<PlainRenderer> plain;
   if (screenIsTerminal) {

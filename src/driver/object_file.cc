@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 #include "platform/run_stop.h"
 
 namespace asm88 {
@@ -19,7 +19,7 @@ namespace {
 
 // The object file line names the file up to the first blank of the path name.
 void WriteObjectFileLine(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   std::string shown = UpperCase(run.PathName);
   shown = shown.substr(0, shown.find(' '));
   screen.Write(shown);
@@ -116,7 +116,7 @@ void WriteObjectImage(RunState& run) {
 }
 
 void WriteSummary(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   screen.Write("    START OFFSET:  ");
   screen.Write(HexWord(run.StartOffset));
   screen.Write(" H  ");
@@ -137,7 +137,7 @@ void WriteSummary(RunState& run) {
 }  // namespace
 
 void WriteObjectAndSummary(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   screen.EndLine();
   CaptureScreenLine(run);
   screen.Write("OBJECT CODE FILE:  ");

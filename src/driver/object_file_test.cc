@@ -22,7 +22,7 @@ class DriverObjectFile : public ::testing::Test {
  protected:
   DriverObjectFile() : H(60), Folder(H.Dir.Path()) {
     H.Run = std::make_unique<RunState>(H.MakePlatform());
-    H.Screen.ClearScreen();
+    H.Display.ClearScreen();
     for (int i = 0; i < ObjectCodeSize; ++i) {
       Run().ObjectCode[i] = static_cast<std::uint8_t>(i * 7 + 3);
     }
@@ -38,8 +38,8 @@ class DriverObjectFile : public ::testing::Test {
 
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
-    for (int row = 1; row < H.Screen.CursorRow(); ++row) {
-      std::string text = H.Screen.RowText(row);
+    for (int row = 1; row < H.Display.CursorRow(); ++row) {
+      std::string text = H.Display.RowText(row);
       rows.push_back(text.erase(text.find_last_not_of(' ') + 1));
     }
     return rows;
@@ -47,7 +47,7 @@ class DriverObjectFile : public ::testing::Test {
 
   std::string ScreenText() {
     std::string text;
-    for (int row = 1; row <= H.Screen.Rows(); ++row) text += H.Screen.RowText(row);
+    for (int row = 1; row <= H.Display.Rows(); ++row) text += H.Display.RowText(row);
     return text;
   }
 
@@ -164,8 +164,8 @@ TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
   Run().StartOffset = 0x4F00;
   Run().HighestPointer = 0x5011;
   WriteObjectAndSummary(Run());
-  EXPECT_EQ(H.Screen.CellAt(1, 3).Attr, Intensity::High);
-  EXPECT_EQ(H.Screen.CellAt(1, 4).Attr, Intensity::Normal);
+  EXPECT_EQ(H.Display.CellAt(1, 3).Attr, Intensity::High);
+  EXPECT_EQ(H.Display.CellAt(1, 4).Attr, Intensity::Normal);
   EXPECT_EQ(H.Dir.Read("TEST.DMP"),
             "\r\n\r\nOBJECT CODE FILE:  TEST.COM\r\n"
             "**** OBJECT CODE ENDS AT 500FH: IMAGE CUT, 1 BYTES LEFT OUT ****\r\n"
@@ -194,7 +194,7 @@ TEST_F(DriverObjectFile, DumpEndsWithTheErrorsLineAndIsClosed) {
   EXPECT_EQ(rows[5], "");
   EXPECT_EQ(rows[6], "OUTPUT DUMP FILE:  TEST.DMP");
   EXPECT_EQ(H.Object("test"), Bytes(0x100, 0x10C));
-  EXPECT_EQ(H.Screen.CursorColumn(), 1);
+  EXPECT_EQ(H.Display.CursorColumn(), 1);
 }
 
 TEST_F(DriverObjectFile, BlankInPathEndsTheShownObjectNameOnly) {

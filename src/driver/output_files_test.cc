@@ -224,10 +224,10 @@ TEST_P(ObjectFileBreak, LeavesTheWholeNewFileOrNone) {
   // object file is opened and before it is written.
   H.Dir.Write("TEST.ASM", " .ORG 100\r\n NOP\r\n .ORG 5020\r\n");
   if (c.Earlier) H.Dir.Write("TEST.COM", "an earlier program");
-  testing::BreakWhenShown breaking(H.Screen, c.Shown);
-  H.Screen.SetBreakCheck(&breaking);
+  testing::BreakWhenShown breaking(H.Display, c.Shown);
+  H.Display.SetBreakCheck(&breaking);
   EXPECT_EQ(H.RunWith({"-O", "TEST"}), BreakStatus);
-  H.Screen.SetBreakCheck(nullptr);
+  H.Display.SetBreakCheck(nullptr);
   ASSERT_TRUE(breaking.Fired()) << H.RowsSideBySide();
   std::vector<std::string> names = {"TEST.ASM", "TEST.DMP"};
   if (c.Written) names = {"TEST.ASM", "TEST.COM", "TEST.DMP"};

@@ -8,8 +8,8 @@
 #include "assembly/statement.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
-#include "platform/console.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "scanner/assembly_pass.h"
 
 namespace asm88 {
@@ -21,7 +21,7 @@ class LineAssemblyService;
 
 // The outside world of one run.
 struct Platform {
-  Console& Screen;
+  Screen& Display;
   Keyboard& Keys;
   Clock& Time;
   LineAssemblyService& Service;

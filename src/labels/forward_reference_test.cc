@@ -88,7 +88,7 @@ TEST(ForwardReferences, ProgramsAssembleToTheBytesWrittenByHand) {
 TEST(ForwardReferences, OnlyTheMarkedLineShowsInLowIntensity) {
   Harness h(40);
   h.Assemble(" MOV BX,%DATA\r\n NOP\r\nDATA .DW %LATE\r\n");
-  const Console& screen = h.Screen;
+  const Screen& screen = h.Display;
   int first = 0;
   for (int row = 1; row <= screen.Rows(); ++row) {
     if (screen.RowText(row).starts_with("0100*")) first = row;
@@ -100,7 +100,7 @@ TEST(ForwardReferences, OnlyTheMarkedLineShowsInLowIntensity) {
   EXPECT_EQ(screen.CellAt(6, first + 1).Attr, Intensity::Normal);
   // The reports after a last line with a mark are in the start-up attribute too.
   for (int row = first + 3; row <= screen.Rows(); ++row) {
-    for (int column = 1; column <= Console::Columns; ++column) {
+    for (int column = 1; column <= Screen::Columns; ++column) {
       EXPECT_NE(screen.CellAt(column, row).Attr, Intensity::Low) << "row " << row;
     }
   }

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/messages.h"
 #include "driver/run_state.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "console/listing.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
+#include "listing/listing.h"
 
 namespace asm88 {
 
@@ -20,7 +20,7 @@ namespace {
 // The high-intensity "*" in column 5 of the current row; what the line shows after it is
 // provisional, in low intensity.
 void MarkForwardReference(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   int column = screen.CursorColumn();
   int row = screen.CursorRow();
   screen.MoveCursor(5, row);

@@ -3,8 +3,8 @@
 #include <bit>
 #include <string>
 
-#include "console/messages.h"
 #include "driver/run_state.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "assembly/statement.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/operand_label.h"
+#include "listing/messages.h"
 #include "scanner/line_syntax.h"
 
 namespace asm88 {

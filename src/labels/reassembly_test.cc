@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/listing.h"
+#include "listing/listing.h"
 #include "scanner/line_syntax.h"
 #include "support/run_harness.h"
 #include "support/scratch_dir.h"

@@ -68,9 +68,9 @@ TEST(RealTerminal, ShowsTheScreenModelAndCtrlSHoldsTheListingCtrlQGoesOnCtrlCBre
     std::vector<std::string> rows = pane.Rows();
     ASSERT_EQ(rows.size(), 25u) << pane.Text();
     for (int row = 1; row <= 25; ++row) {
-      std::string expected = model.Screen.RowText(row);
+      std::string expected = model.Display.RowText(row);
       expected.erase(expected.find_last_not_of(' ') + 1);
-      if (row == model.Screen.CursorRow()) expected = "EXIT:2";
+      if (row == model.Display.CursorRow()) expected = "EXIT:2";
       if (expected.starts_with("ASSEMBLY OF  \"NONE.ASM\"  AT ")) {
         EXPECT_TRUE(rows[row - 1].starts_with("ASSEMBLY OF  \"NONE.ASM\"  AT ")) << rows[row - 1];
       } else {

@@ -351,14 +351,14 @@ void OutputBuffer::Drain() {
 
 int OutputBuffer::Failure() { return Writer ? Writer->Failure() : Failed; }
 
-TerminalRenderer::TerminalRenderer(Console& screen, int fd, MonotonicClock& time,
+TerminalRenderer::TerminalRenderer(Screen& screen, int fd, MonotonicClock& time,
                                    TerminalTraits traits, bool background)
-    : Screen(screen),
+    : Display(screen),
       Output(fd, time, traits.LinuxConsole, background),
       Out(Output.Text),
       RowCount(screen.Rows()),
-      Width(traits.Columns > 0 ? std::min(traits.Columns, Console::Columns) : Console::Columns),
-      WrapOff(traits.Columns < Console::Columns),
+      Width(traits.Columns > 0 ? std::min(traits.Columns, Screen::Columns) : Screen::Columns),
+      WrapOff(traits.Columns < Screen::Columns),
       NewLine(traits.LineFeedReturns ? "\n" : "\r\n"),
       Blanks(RowCount, 1),
       ContinuedSeen(ContinuedCount()) {
@@ -389,9 +389,9 @@ void TerminalRenderer::Scrolling() {
 }
 
 void TerminalRenderer::CarriageReturned() {
-  if (!(Screen.Damaged() || !Out.empty()) || !Output.Due()) return;
+  if (!(Display.Damaged() || !Out.empty()) || !Output.Due()) return;
   Render();
-  MoveTo(Screen.CursorColumn(), Screen.CursorRow());
+  MoveTo(Display.CursorColumn(), Display.CursorRow());
   Output.WriteOut();
 }
 
@@ -402,7 +402,7 @@ void TerminalRenderer::Bell() {
 
 void TerminalRenderer::Flush() {
   Render();
-  MoveTo(Screen.CursorColumn(), Screen.CursorRow());
+  MoveTo(Display.CursorColumn(), Display.CursorRow());
   Output.Drain();
 }
 
@@ -410,21 +410,21 @@ void TerminalRenderer::Finish() {
   if (Finished) return;
   Finished = true;
   Render();
-  MoveTo(Screen.CursorColumn(), Screen.CursorRow());
+  MoveTo(Display.CursorColumn(), Display.CursorRow());
   Out += WrapOff ? TerminalResetSequence : "\x1b[0m";
   Output.Drain();
 }
 
 void TerminalRenderer::Render() {
   if (ContinuedCount() != ContinuedSeen) Repaint();
-  if (!Screen.Damaged()) return;
+  if (!Display.Damaged()) return;
   for (int row = 1; row <= RowCount; ++row) {
-    Console::Damage damage = Screen.DamageOf(row);
+    Screen::Damage damage = Display.DamageOf(row);
     if (damage.From <= std::min(damage.To, Width)) {
       RenderRow(row, damage.From, std::min(damage.To, Width));
     }
   }
-  Screen.ClearDamage();
+  Display.ClearDamage();
   if (Output.Full()) Output.WriteOut();
 }
 
@@ -434,11 +434,11 @@ void TerminalRenderer::Repaint() {
   ContinuedSeen = ContinuedCount();
   Cleared();
   if (WrapOff) Out += "\x1b[?7l";
-  Screen.DamageAll();
+  Display.DamageAll();
 }
 
 void TerminalRenderer::RenderRow(int row, int from, int to) {
-  Console::RowView cells = Screen.RowCells(row);
+  Screen::RowView cells = Display.RowCells(row);
   int& blankFrom = BlankFrom(row);
   int last = to;
   while (last >= from && last >= blankFrom && cells[last - 1].Char == ' ') --last;
@@ -465,7 +465,7 @@ void TerminalRenderer::RenderRow(int row, int from, int to) {
   if (last >= blankFrom) blankFrom = last + 1;
 }
 
-void TerminalRenderer::AppendPlain(Console::RowView cells, int from, int to) {
+void TerminalRenderer::AppendPlain(Screen::RowView cells, int from, int to) {
   std::size_t at = Out.size();
   Out.resize(at + static_cast<std::size_t>(to - from + 1));
   char* out = Out.data() + at;
@@ -521,8 +521,8 @@ void TerminalRenderer::SetAttribute(Intensity attr) {
   TermAttribute = attr;
 }
 
-PlainRenderer::PlainRenderer(const Console& screen, int fd, MonotonicClock& time)
-    : Screen(screen), Output(fd, time) {}
+PlainRenderer::PlainRenderer(const Screen& screen, int fd, MonotonicClock& time)
+    : Display(screen), Output(fd, time) {}
 
 void PlainRenderer::Cleared() { NextRow = 1; }
 
@@ -533,8 +533,8 @@ void PlainRenderer::CursorRowChanged(int row) {
 
 void PlainRenderer::Scrolling() {
   // The last row is left, and every row moves up.
-  EmitRowsBefore(Screen.Rows() + 1);
-  NextRow = Screen.Rows();
+  EmitRowsBefore(Display.Rows() + 1);
+  NextRow = Display.Rows();
   WriteOutWhenDue();
 }
 
@@ -547,25 +547,25 @@ void PlainRenderer::Flush() { Output.WriteOut(); }
 void PlainRenderer::Finish() {
   if (Finished) return;
   Finished = true;
-  int last = Screen.Rows();
-  while (last >= NextRow && Screen.RowText(last).find_first_not_of(' ') == std::string::npos) {
+  int last = Display.Rows();
+  while (last >= NextRow && Display.RowText(last).find_first_not_of(' ') == std::string::npos) {
     --last;
   }
   EmitRowsBefore(last + 1);
   // A line left open by a wrap into a row that stayed blank ends here.
-  if (NextRow > 1 && Screen.RowWrapped(NextRow - 1)) Output.Text += '\n';
+  if (NextRow > 1 && Display.RowWrapped(NextRow - 1)) Output.Text += '\n';
   Output.WriteOut();
 }
 
 void PlainRenderer::EmitRowsBefore(int row) {
-  std::array<char, Console::Columns> text;
+  std::array<char, Screen::Columns> text;
   for (; NextRow < row; ++NextRow) {
     // A row that wrapped goes on in the next: one line, whole, as the program wrote it.
-    if (Screen.RowWrapped(NextRow)) {
-      Output.Text += Screen.RowText(NextRow);
+    if (Display.RowWrapped(NextRow)) {
+      Output.Text += Display.RowText(NextRow);
       continue;
     }
-    Output.Text += Screen.TrimmedRow(NextRow, text);
+    Output.Text += Display.TrimmedRow(NextRow, text);
     Output.Text += '\n';
   }
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
 
@@ -115,7 +115,7 @@ class TerminalRenderer : public ScreenObserver {
   // A terminal narrower than the screen, or one that tells no width, gets
   // line wrap switched off and each row cut at its edge. With `background`,
   // the writes overlap the run (a flush waits for them).
-  TerminalRenderer(Console& screen, int fd, MonotonicClock& time, TerminalTraits traits = {},
+  TerminalRenderer(Screen& screen, int fd, MonotonicClock& time, TerminalTraits traits = {},
                    bool background = false);
 
   void Cleared() override;
@@ -134,13 +134,13 @@ class TerminalRenderer : public ScreenObserver {
   void Render();
   void Repaint();
   void RenderRow(int row, int from, int to);
-  void AppendPlain(Console::RowView cells, int from, int to);
+  void AppendPlain(Screen::RowView cells, int from, int to);
   int& BlankFrom(int row);
   void MoveTo(int column, int row);
   void MoveToRow(int row);
   void SetAttribute(Intensity attr);
 
-  Console& Screen;
+  Screen& Display;
   OutputBuffer Output;
   std::string& Out;  // Output.Text
   int RowCount;
@@ -164,7 +164,7 @@ class TerminalRenderer : public ScreenObserver {
 // the rows still open at the end. A row rewritten in place shows as it was left.
 class PlainRenderer : public ScreenObserver {
  public:
-  PlainRenderer(const Console& screen, int fd, MonotonicClock& time);
+  PlainRenderer(const Screen& screen, int fd, MonotonicClock& time);
 
   void Cleared() override;
   void CursorRowChanged(int row) override;
@@ -179,7 +179,7 @@ class PlainRenderer : public ScreenObserver {
   void EmitRowsBefore(int row);
   void WriteOutWhenDue();
 
-  const Console& Screen;
+  const Screen& Display;
   OutputBuffer Output;
   bool Finished = false;
   int NextRow = 1;  // rows above it have been written

@@ -45,31 +45,31 @@ class OutputCapture {
 };
 
 struct PlainScreen {
-  explicit PlainScreen(int rows) : Screen(rows), Renderer(Screen, Out.Fd(), Time) {
-    Screen.SetObserver(&Renderer);
-    Screen.ClearScreen();
+  explicit PlainScreen(int rows) : Display(rows), Renderer(Display, Out.Fd(), Time) {
+    Display.SetObserver(&Renderer);
+    Display.ClearScreen();
   }
   OutputCapture Out;
   ManualClock Time;
-  Console Screen;
+  Screen Display;
   PlainRenderer Renderer;
 };
 
 // A screen rendered live into a file, with time that moves only when told.
 struct LiveScreen {
-  explicit LiveScreen(TerminalTraits traits = {}) : Renderer(Screen, Out.Fd(), Time, traits) {
-    Screen.SetObserver(&Renderer);
-    Screen.ClearScreen();
+  explicit LiveScreen(TerminalTraits traits = {}) : Renderer(Display, Out.Fd(), Time, traits) {
+    Display.SetObserver(&Renderer);
+    Display.ClearScreen();
   }
   OutputCapture Out;
   ManualClock Time;
-  Console Screen{25};
+  Screen Display{25};
   TerminalRenderer Renderer;
 };
 
 TEST(PlainRenderer, WritesEachRowOnceWhenTheCursorLeavesIt) {
   PlainScreen plain(25);
-  Console& screen = plain.Screen;
+  Screen& screen = plain.Display;
   screen.Write("first   ");
   screen.EndLine();
   screen.Flush();
@@ -107,7 +107,7 @@ TEST(PlainRenderer, WritesEachRowOnceWhenTheCursorLeavesIt) {
 TEST(PlainRenderer, ALastLineThatWrapsEndsWithItsLineEnd) {
   for (int length : {80, 85}) {
     PlainScreen plain(25);
-    plain.Screen.Write(std::string(length, 'x'));
+    plain.Display.Write(std::string(length, 'x'));
     plain.Renderer.Finish();
     EXPECT_EQ(plain.Out.Text(), std::string(length, 'x') + "\n") << length;
   }
@@ -115,7 +115,7 @@ TEST(PlainRenderer, ALastLineThatWrapsEndsWithItsLineEnd) {
 
 TEST(PlainRenderer, ScrollingLosesNoRowAndRowsAboveAreNotWrittenTwice) {
   PlainScreen plain(3);
-  Console& screen = plain.Screen;
+  Screen& screen = plain.Display;
   std::string expected;
   for (int n = 1; n <= 7; ++n) {
     screen.Write("line " + std::to_string(n));
@@ -133,7 +133,7 @@ TEST(PlainRenderer, ScrollingLosesNoRowAndRowsAboveAreNotWrittenTwice) {
 
 TEST(PlainRenderer, AnEmptyLastRowIsNotWrittenAndBytesPassAsStored) {
   PlainScreen plain(25);
-  Console& screen = plain.Screen;
+  Screen& screen = plain.Display;
   screen.Write("tab\there \xb3\x1a");
   screen.EndLine();
   plain.Renderer.Finish();
@@ -158,7 +158,7 @@ class TerminalRendererReplay : public ::testing::TestWithParam<TerminalShape> {}
 // The listing's own moves: lines ended, a counter rewritten in place, bytes and
 // a marker written back into a row, attributes, a wrap, scrolling, odd codes.
 // `check` compares the terminal with the model, before and after scrolling.
-void DriveLikeAListing(Console& screen, const std::function<void()>& check) {
+void DriveLikeAListing(Screen& screen, const std::function<void()>& check) {
   screen.ClearScreen();
   screen.EndLine();
   screen.Write("   8088 ASSEMBLER");
@@ -213,7 +213,7 @@ TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
   const int rows = 12;
   OutputCapture out;
   ManualClock time;
-  Console screen(rows);
+  Screen screen(rows);
   const int told = shape.TellsItsWidth ? shape.Width : 0;
   TerminalRenderer renderer(screen, out.Fd(), time, {told, false, shape.Onlcr}, shape.Background);
   screen.SetObserver(&renderer);
@@ -236,7 +236,7 @@ TEST_P(TerminalRendererReplay, TheTerminalShowsWhatTheModelHolds) {
   EXPECT_EQ(terminal.Bells, 1);
   // Line wrap is switched off only where rows would break, and back on at the
   // end; the way out leaves normal text.
-  bool narrow = told < Console::Columns;
+  bool narrow = told < Screen::Columns;
   EXPECT_EQ(out.Text().starts_with("\x1b[?7l"), narrow);
   EXPECT_EQ(out.Text().find("\x1b[?7l", 1), std::string::npos);
   EXPECT_TRUE(out.Text().ends_with(narrow ? "\x1b[0m\x1b[?7h" : "\x1b[0m"));
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TerminalRendererReplay,
 
 TEST(TerminalRenderer, WritesOnlyAtFlushPointsOrWhenMuchIsWaiting) {
   LiveScreen live;
-  Console& screen = live.Screen;
+  Screen& screen = live.Display;
   OutputCapture& out = live.Out;
   screen.Write("held back");
   EXPECT_EQ(out.Text(), "");
@@ -276,7 +276,7 @@ TEST(TerminalRenderer, WritesOnlyAtFlushPointsOrWhenMuchIsWaiting) {
 
 // One listing line as the pass writes it: the location, blanks, the source
 // from column 21, then the bytes put in from column 6 and perhaps a marker.
-void WriteListingLine(Console& screen, int line, bool marked) {
+void WriteListingLine(Screen& screen, int line, bool marked) {
   screen.EndLine();
   screen.Write("01" + std::to_string(10 + line) + ":");
   screen.Write(std::string(15, ' '));
@@ -295,7 +295,7 @@ void WriteListingLine(Console& screen, int line, bool marked) {
 TEST(TerminalRenderer, AnOrdinaryListingRowGoesOutAsItsTextAndALineEnd) {
   for (bool lineFeedReturns : {true, false}) {
     LiveScreen live({80, false, lineFeedReturns});
-    Console& screen = live.Screen;
+    Screen& screen = live.Display;
     OutputCapture& out = live.Out;
     for (int line = 0; line < 30; ++line) WriteListingLine(screen, line, false);
     screen.Flush();
@@ -322,7 +322,7 @@ TEST(TerminalRenderer, AnOrdinaryListingRowGoesOutAsItsTextAndALineEnd) {
 
 TEST(TerminalRenderer, OutputWaitingSomeFortyMillisecondsGoesOutAtTheNextLineEnd) {
   LiveScreen live;
-  Console& screen = live.Screen;
+  Screen& screen = live.Display;
   OutputCapture& out = live.Out;
   ManualClock& time = live.Time;
   screen.Write("banner");
@@ -348,13 +348,13 @@ TEST(TerminalRenderer, OutputWaitingSomeFortyMillisecondsGoesOutAtTheNextLineEnd
 
 TEST(PlainRenderer, RowsWaitingSomeFortyMillisecondsGoOutAtTheNextLineEnd) {
   PlainScreen plain(25);
-  plain.Screen.Write("first");
+  plain.Display.Write("first");
   plain.Time.Advance(39000);
-  plain.Screen.EndLine();
+  plain.Display.EndLine();
   EXPECT_EQ(plain.Out.Text(), "");
   plain.Time.Advance(1000);
-  plain.Screen.Write("second");
-  plain.Screen.EndLine();
+  plain.Display.Write("second");
+  plain.Display.EndLine();
   EXPECT_EQ(plain.Out.Text(), "first\nsecond\n");
 }
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/screen.h"
 
 namespace asm88 {
 
@@ -17,7 +17,7 @@ namespace asm88 {
 void WriteQuietly(int fd, const char* text, std::size_t length);
 
 // Signals of one run. SIGINT (a break), SIGTERM and SIGHUP are requests to end
-// the run: acted on at the console's next check point, and waking any wait for
+// the run: acted on at the screen's next check point, and waking any wait for
 // the source or for standard output. A further request, before the first was
 // acted on or while the program ends, ends it at once. SIGPIPE and SIGXFSZ are
 // ignored, so that a closed listing pipe or a file-size limit shows as a
@@ -37,7 +37,7 @@ class SignalHandlers {
   std::array<bool, Handled> Changed{};
 };
 
-// Hands the requests to the console: a break (Ctrl-C) or a terminating signal.
+// Hands the requests to the screen: a break (Ctrl-C) or a terminating signal.
 class SignalBreak : public BreakCheck {
  public:
   SignalBreak();

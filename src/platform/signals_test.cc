@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/console.h"
 #include "platform/run_stop.h"
+#include "platform/screen.h"
 
 namespace asm88 {
 namespace {
@@ -35,7 +35,7 @@ TEST_P(SignalRequests, EndTheRunAtTheNextCharacterWithTheirStatus) {
   const RequestCase& c = GetParam();
   SignalHandlers handlers;
   SignalBreak requests;
-  Console screen(25);
+  Screen screen(25);
   screen.SetBreakCheck(&requests);
   screen.ClearScreen();
   screen.Write("ab");

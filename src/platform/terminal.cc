@@ -34,7 +34,7 @@ TerminalTraits TraitsOf(int fd) {
 }
 
 void NoticeCutRows(int columns, int screenFd, int errorFd) {
-  if (columns <= 0 || columns >= Console::Columns) return;
+  if (columns <= 0 || columns >= Screen::Columns) return;
   struct stat screen {};
   struct stat error {};
   if (!IsTerminal(screenFd) || !IsTerminal(errorFd) || ::fstat(screenFd, &screen) != 0 ||

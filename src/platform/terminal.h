@@ -7,8 +7,8 @@
 #include <span>
 
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace asm88 {
 

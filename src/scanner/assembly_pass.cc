@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 #include "scanner/character_scanner.h"
 #include "scanner/source_reader.h"
 
@@ -35,7 +35,7 @@ void ResetLineState(RunState& run) {
 }
 
 void WriteLinePrefix(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   // Low intensity after a "*" marks what the line shows as provisional; the
   // next line is in the start-up attribute again.
   screen.NormalIntensity();
@@ -64,7 +64,7 @@ void CheckLimits(RunState& run) {
 
 void RunAssemblyPass(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   OpenSourceFile(run);
   run.LineNumber = 0;
   while (!SourceAtEnd(run)) {

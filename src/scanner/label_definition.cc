@@ -1,16 +1,16 @@
 #include "scanner/label_definition.h"
 
-#include "console/messages.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/reassembly.h"
+#include "listing/messages.h"
 
 namespace asm88 {
 
 namespace {
 
 void ReportDuplicateLabel(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   AssemblyPass& pass = run.Pass;
   std::string_view name(pass.LabelName.data(), pass.LabelName.size());
   // The echo has reached the byte that ended the label field (a tab among them, shown as

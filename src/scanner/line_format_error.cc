@@ -1,14 +1,14 @@
 #include "scanner/line_format_error.h"
 
-#include "console/listing.h"
-#include "console/messages.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
+#include "listing/messages.h"
 #include "scanner/source_reader.h"
 
 namespace asm88 {
 
 void ReportLineFormatError(RunState& run) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   AssemblyPass& pass = run.Pass;
   // Fast mode shows the statement read so far, then the rest, from column 8.
   int firstColumn = run.FastMode ? 8 : ListingSourceColumn;

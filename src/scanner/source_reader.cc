@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "console/listing.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
 #include "scanner/line_syntax.h"
 
 namespace asm88 {
@@ -18,9 +18,9 @@ class ListingWait : public InputWaitObserver {
   explicit ListingWait(RunState& run) : Run(run) {}
   void BeforeWaiting() override {
     FlushDump(Run);
-    Run.Io.Screen.Flush();
+    Run.Io.Display.Flush();
   }
-  void Woken() override { Run.Io.Screen.CheckBreak(); }
+  void Woken() override { Run.Io.Display.CheckBreak(); }
 
  private:
   RunState& Run;
@@ -62,7 +62,7 @@ bool SourceAtEnd(RunState& run) { return run.Pass.HeldCount == 0 && run.SourceFi
 std::uint8_t ReadSourceByte(RunState& run) {
   // Bytes that are not shown (a line beyond column 78, a control code) ask for a break too, so
   // that a line without an end (a device, a huge file) can be broken off.
-  run.Io.Screen.CheckBreak();
+  run.Io.Display.CheckBreak();
   std::uint8_t byte = NextRawByte(run);
   run.Pass.LastByteWasCR = byte == CR;
   return byte == LF ? CR : byte;

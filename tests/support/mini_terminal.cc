@@ -71,13 +71,13 @@ bool MiniTerminal::Feed(std::string_view bytes) {
   return Fault.empty();
 }
 
-std::string MiniTerminal::Mismatch(const Console& screen) const {
+std::string MiniTerminal::Mismatch(const Screen& screen) const {
   std::string expected;
   for (int row = 1; row <= Height; ++row) {
     for (int column = 1; column <= Width; ++column) {
       expected.assign(1, ' ');
       Intensity attr = Intensity::Normal;
-      if (column <= Console::Columns) {
+      if (column <= Screen::Columns) {
         expected.clear();
         AppendGlyph(expected, screen.ReadScreenChar(column, row));
         attr = screen.CellAt(column, row).Attr;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
+#include "platform/screen.h"
 
 namespace asm88::testing {
 
@@ -32,7 +32,7 @@ class MiniTerminal {
   // glyph, the attribute of every cell not blank, the cursor); empty when it does.
   // A terminal narrower than the model shows what fits and keeps its rows;
   // columns past the model's stay blank.
-  std::string Mismatch(const Console& screen) const;
+  std::string Mismatch(const Screen& screen) const;
 
   const int Width, Height;
   const bool Onlcr;

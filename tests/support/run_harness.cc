@@ -13,12 +13,12 @@
 namespace asm88::testing {
 
 bool BreakWhenShown::BreakRequested() {
-  if (Done || Screen.RowText(Screen.CursorRow()).find(Text) == std::string::npos) return false;
+  if (Done || Display.RowText(Display.CursorRow()).find(Text) == std::string::npos) return false;
   Done = true;
   return true;
 }
 
-Harness::Harness(int rows) : Screen(rows), DiagnosticsFd(::memfd_create("asm88-diagnostics", 0)) {
+Harness::Harness(int rows) : Display(rows), DiagnosticsFd(::memfd_create("asm88-diagnostics", 0)) {
   if (DiagnosticsFd < 0) throw std::runtime_error("memfd_create failed");
 }
 
@@ -85,8 +85,8 @@ int Harness::ReferencesWaiting() const {
 
 std::vector<std::string> Harness::ScreenLines() const {
   std::vector<std::string> rows;
-  for (int row = 1; row <= Screen.Rows(); ++row) {
-    std::string text = Screen.RowText(row);
+  for (int row = 1; row <= Display.Rows(); ++row) {
+    std::string text = Display.RowText(row);
     text.erase(text.find_last_not_of(' ') + 1);
     rows.push_back(text);
   }
@@ -104,7 +104,7 @@ std::string Harness::ScreenText() const {
 
 std::string Harness::RowsSideBySide() const {
   std::string text;
-  for (int row = 1; row <= Screen.Rows(); ++row) text += Screen.RowText(row);
+  for (int row = 1; row <= Display.Rows(); ++row) text += Display.RowText(row);
   return text;
 }
 

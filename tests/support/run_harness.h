@@ -9,9 +9,9 @@
 
 #include "assembly/line_assembly_service.h"
 #include "driver/run_state.h"
-#include "platform/console.h"
 #include "platform/diagnostics.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 #include "support/fakes.h"
 #include "support/scratch_dir.h"
 
@@ -49,12 +49,12 @@ class StoppingService : public LineAssemblyService {
 // break once the cursor's row shows `text`, once.
 class BreakWhenShown : public BreakCheck {
  public:
-  BreakWhenShown(const Console& screen, std::string text) : Screen(screen), Text(std::move(text)) {}
+  BreakWhenShown(const Screen& screen, std::string text) : Display(screen), Text(std::move(text)) {}
   bool BreakRequested() override;
   bool Fired() const { return Done; }
 
  private:
-  const Console& Screen;
+  const Screen& Display;
   std::string Text;
   bool Done = false;
 };
@@ -68,7 +68,7 @@ struct Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  Console Screen;
+  Screen Display;
   NoKeyboard NoKeys;
   Keyboard* Keys = &NoKeys;
   FixedClock Time{LocalTime{14, 3, 9, 5, 3, 1989}};
@@ -80,7 +80,7 @@ struct Harness {
   int DiagnosticsFd;  // a file in memory
   DiagnosticsOutput Diagnostics{DiagnosticsFd};
 
-  Platform MakePlatform() { return Platform{Screen, *Keys, Time, *Service, &Diagnostics}; }
+  Platform MakePlatform() { return Platform{Display, *Keys, Time, *Service, &Diagnostics}; }
 
   // Writes NAME.ASM with `source` and runs `asm88 options... NAME` (the path
   // inside the scratch folder). Keeps the run state for inspection.

@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "platform/screen.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ constexpr std::uint64_t FourBlanks = AsWord(Cell{' ', Intensity{}});
 
 }  // namespace
 
-Console::Console(int rows)
+Screen::Screen(int rows)
     : RowCount(std::max(rows, 2)),
       Cells(RowCount * Columns),
       RowDamage(RowCount),
@@ -36,7 +36,7 @@ Console::Console(int rows)
   Locate();
 }
 
-void Console::ClearScreen() {
+void Screen::ClearScreen() {
   std::fill(Cells.begin(), Cells.end(), Cell{});
   std::fill(Wrapped.begin(), Wrapped.end(), 0);
   Top = 0;
@@ -47,7 +47,7 @@ void Console::ClearScreen() {
   if (Observer != nullptr) Observer->Cleared();
 }
 
-void Console::MoveCursor(int column, int row) {
+void Screen::MoveCursor(int column, int row) {
   Column = std::clamp(column, 1, Columns);
   row = std::clamp(row, 1, RowCount);
   if (row == Row) return;
@@ -56,13 +56,13 @@ void Console::MoveCursor(int column, int row) {
   if (Observer != nullptr) Observer->CursorRowChanged(Row);
 }
 
-void Console::Locate() {
+void Screen::Locate() {
   int index = Index(Row);
   Line = &Cells[index * Columns];
   LineDamage = &RowDamage[index];
 }
 
-void Console::Control(std::uint8_t c) {
+void Screen::Control(std::uint8_t c) {
   switch (c) {
     case Bell:
       if (Observer != nullptr) Observer->Bell();
@@ -78,7 +78,7 @@ void Console::Control(std::uint8_t c) {
   }
 }
 
-void Console::WriteCharSlowly(std::uint8_t c) {
+void Screen::WriteCharSlowly(std::uint8_t c) {
   if (Acts(c)) {
     Control(c);
     return;
@@ -96,7 +96,7 @@ void Console::WriteCharSlowly(std::uint8_t c) {
   }
 }
 
-void Console::Write(std::string_view text) {
+void Screen::Write(std::string_view text) {
   while (!text.empty()) {
     text.remove_prefix(StoreStretch(text.substr(0, Columns - Column)));
     // A code that acts, or the character for column 80, which wraps.
@@ -106,7 +106,7 @@ void Console::Write(std::string_view text) {
   }
 }
 
-std::size_t Console::StoreStretch(std::string_view chars) {
+std::size_t Screen::StoreStretch(std::string_view chars) {
   const int from = Column;
   const Intensity attr = Attr;
   Cell* const first = Line + (from - 1);
@@ -133,7 +133,7 @@ std::size_t Console::StoreStretch(std::string_view chars) {
   return static_cast<std::size_t>(cell - first);
 }
 
-void Console::WriteDecimal(unsigned long value) {
+void Screen::WriteDecimal(unsigned long value) {
   char digits[24];
   int count = 0;
   do {
@@ -143,18 +143,18 @@ void Console::WriteDecimal(unsigned long value) {
   while (count > 0) WriteChar(static_cast<std::uint8_t>(digits[--count]));
 }
 
-void Console::EndLine() {
+void Screen::EndLine() {
   WriteChar(CarriageReturnCode);
   WriteChar(LineFeedCode);
 }
 
-void Console::CarriageReturn() { WriteChar(CarriageReturnCode); }
+void Screen::CarriageReturn() { WriteChar(CarriageReturnCode); }
 
-Console::RowView Console::RowCells(int row) const {
+Screen::RowView Screen::RowCells(int row) const {
   return RowView(Cells.data() + Index(std::clamp(row, 1, RowCount)) * Columns, Columns);
 }
 
-std::string Console::RowText(int row) const {
+std::string Screen::RowText(int row) const {
   std::string text(Columns, ' ');
   if (row < 1 || row > RowCount) return text;
   RowView cells = RowCells(row);
@@ -163,7 +163,7 @@ std::string Console::RowText(int row) const {
   return text;
 }
 
-std::string_view Console::TrimmedRow(int row, std::array<char, Columns>& text) const {
+std::string_view Screen::TrimmedRow(int row, std::array<char, Columns>& text) const {
   RowView cells = RowCells(row);
   int length = Columns;
   for (std::uint64_t four; length >= 4; length -= 4) {
@@ -183,21 +183,21 @@ std::string_view Console::TrimmedRow(int row, std::array<char, Columns>& text) c
   return {text.data(), static_cast<std::size_t>(length)};
 }
 
-void Console::Flush() {
+void Screen::Flush() {
   if (Observer != nullptr) Observer->Flush();
 }
 
-void Console::ClearDamage() {
+void Screen::ClearDamage() {
   std::fill(RowDamage.begin(), RowDamage.end(), Damage{});
   AnyDamage = false;
 }
 
-void Console::DamageAll() {
+void Screen::DamageAll() {
   std::fill(RowDamage.begin(), RowDamage.end(), Damage{1, Columns});
   AnyDamage = true;
 }
 
-void Console::StopForBreak() {
+void Screen::StopForBreak() {
   int signal = Break->RequestSignal();
   // The ^C and its line end are written through the ordinary path, without
   // asking again, so that a break shows exactly once. A signal sent from
@@ -218,14 +218,14 @@ void Console::StopForBreak() {
   throw RunStop{BreakStatus};
 }
 
-bool Console::HoldsFromCursor() const {
+bool Screen::HoldsFromCursor() const {
   for (int column = Column; column <= Columns; ++column) {
     if (Line[column - 1].Char != ' ') return true;
   }
   return false;
 }
 
-void Console::LineFeed() {
+void Screen::LineFeed() {
   if (Row < RowCount) {
     ++Row;
     Locate();

@@ -1,4 +1,4 @@
-#include "console/listing.h"
+#include "listing/listing.h"
 
 #include <array>
 #include <string>
@@ -28,7 +28,7 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
-void ShowSourceChar(Console& screen, std::uint8_t c, int firstColumn) {
+void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn) {
   if (c != '\t') {
     if (screen.CursorColumn() < SourceTextEndColumn) screen.WriteChar(c);
     return;
@@ -41,11 +41,11 @@ void ShowSourceChar(Console& screen, std::uint8_t c, int firstColumn) {
 
 void CaptureScreenLine(RunState& run) {
   if (!run.OutputMode || !run.DumpFile) return;
-  const Console& screen = run.Io.Screen;
+  const Screen& screen = run.Io.Display;
   int row = screen.CursorRow() - 1;
   // Every call point follows a line end, so row 0 cannot occur; should it, the
   // line is empty rather than read from outside the screen.
-  std::array<char, Console::Columns> text;
+  std::array<char, Screen::Columns> text;
   // Buffered: FlushDump puts the lines on disk wherever the run waits or ends.
   if (row >= 1) {
     // A line that wrapped past column 80 (a header with a long path) is kept whole, as far
@@ -66,7 +66,7 @@ void FlushDump(RunState& run) {
 void ScrollLockPause(RunState& run) {
   Keyboard& keys = run.Io.Keys;
   if (!keys.HoldOn()) return;
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   // The user may look at the dump while the listing is held.
   FlushDump(run);
   screen.Flush();

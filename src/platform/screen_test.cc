@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "platform/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace asm88 {
 namespace {
 
-std::string Trimmed(const Console& screen, int row) {
+std::string Trimmed(const Screen& screen, int row) {
   std::string text = screen.RowText(row);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -20,14 +20,14 @@ std::string Trimmed(const Console& screen, int row) {
 
 // Records the observer calls, and at a scroll what the model held just before.
 struct Recorder : ScreenObserver {
-  explicit Recorder(const Console& screen) : Screen(screen) {}
-  const Console& Screen;
+  explicit Recorder(const Screen& screen) : Display(screen) {}
+  const Screen& Display;
   std::vector<std::string> Calls;
   void Cleared() override { Calls.push_back("clear"); }
   void CursorRowChanged(int row) override { Calls.push_back("row " + std::to_string(row)); }
   void Scrolling() override {
-    Console::Damage last = Screen.DamageOf(Screen.Rows());
-    Calls.push_back("scrolling, last row " + Trimmed(Screen, Screen.Rows()) + " damaged " +
+    Screen::Damage last = Display.DamageOf(Display.Rows());
+    Calls.push_back("scrolling, last row " + Trimmed(Display, Display.Rows()) + " damaged " +
                     std::to_string(last.From) + "-" + std::to_string(last.To));
   }
   void CarriageReturned() override { Calls.push_back("return"); }
@@ -36,7 +36,7 @@ struct Recorder : ScreenObserver {
 };
 
 TEST(ScreenModel, WritesWrapAfterColumn80AndScrollAtTheLastRow) {
-  Console screen(3);
+  Screen screen(3);
   screen.ClearScreen();
   screen.Write(std::string(79, 'a'));
   EXPECT_EQ(screen.CursorColumn(), 80);
@@ -74,7 +74,7 @@ class ScreenControlCodes : public ::testing::TestWithParam<ControlCase> {};
 
 TEST_P(ScreenControlCodes, ActOrAreStored) {
   const ControlCase& c = GetParam();
-  Console screen(3);
+  Screen screen(3);
   screen.ClearScreen();
   screen.MoveCursor(5, 2);
   screen.Write(c.Text);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(ScreenModel, KeepsTheAttributeOfEachCellAndReadsAnyCellBack) {
-  Console screen(25);
+  Screen screen(25);
   screen.ClearScreen();
   screen.Write("n");
   screen.HighIntensity();
@@ -138,7 +138,7 @@ TEST(ScreenModel, KeepsTheAttributeOfEachCellAndReadsAnyCellBack) {
 }
 
 TEST(ScreenModel, MoveCursorStaysOnTheScreenAndDecimalsHaveNoPadding) {
-  Console screen(5);
+  Screen screen(5);
   screen.MoveCursor(0, 9);
   EXPECT_EQ(screen.CursorColumn(), 1);
   EXPECT_EQ(screen.CursorRow(), 5);
@@ -152,11 +152,11 @@ TEST(ScreenModel, MoveCursorStaysOnTheScreenAndDecimalsHaveNoPadding) {
   screen.Write(" ");
   screen.WriteDecimal(4294967295UL);
   EXPECT_EQ(Trimmed(screen, 2), "0 1989 4294967295");
-  EXPECT_EQ(Console(1).Rows(), 2);
+  EXPECT_EQ(Screen(1).Rows(), 2);
 }
 
 TEST(ScreenModel, TellsTheObserverWhatItCannotReadFromTheCells) {
-  Console screen(2);
+  Screen screen(2);
   Recorder seen(screen);
   screen.SetObserver(&seen);
   screen.ClearScreen();
@@ -174,10 +174,10 @@ TEST(ScreenModel, TellsTheObserverWhatItCannotReadFromTheCells) {
 }
 
 // The damage of each row as "from-to", or "." for none.
-std::string Damages(const Console& screen) {
+std::string Damages(const Screen& screen) {
   std::string text;
   for (int row = 1; row <= screen.Rows(); ++row) {
-    Console::Damage damage = screen.DamageOf(row);
+    Screen::Damage damage = screen.DamageOf(row);
     if (!text.empty()) text += ' ';
     text += damage.From > damage.To ? "."
                                     : std::to_string(damage.From) + "-" + std::to_string(damage.To);
@@ -186,7 +186,7 @@ std::string Damages(const Console& screen) {
 }
 
 TEST(ScreenModel, DamageTellsWhichCellsWereWrittenAndMovesWithItsRow) {
-  Console screen(3);
+  Screen screen(3);
   screen.ClearScreen();
   EXPECT_FALSE(screen.Damaged());
   screen.MoveCursor(3, 1);
@@ -214,7 +214,7 @@ TEST(ScreenModel, DamageTellsWhichCellsWereWrittenAndMovesWithItsRow) {
 TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
   for (int rows : {2, 3, 25}) {
     for (int lines : {rows - 1, rows, rows + 1, 3 * rows + 2}) {
-      Console screen(rows);
+      Screen screen(rows);
       screen.ClearScreen();
       for (int line = 1; line <= lines; ++line) {
         screen.Write("line " + std::to_string(line));
@@ -232,7 +232,7 @@ TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
         EXPECT_EQ(Trimmed(screen, row), expected)
             << rows << " rows, " << lines << " lines, row " << row;
         // As a listing file takes it, without the trailing blanks.
-        std::array<char, Console::Columns> text;
+        std::array<char, Screen::Columns> text;
         text.fill('?');
         EXPECT_EQ(screen.TrimmedRow(row, text), expected)
             << rows << " rows, " << lines << " lines, row " << row;
@@ -250,7 +250,7 @@ struct BreakAfter : BreakCheck {
 };
 
 TEST(ScreenModel, ABreakShowsCaretCEndsTheLineAndStopsWith255) {
-  Console screen(25);
+  Screen screen(25);
   screen.ClearScreen();
   BreakAfter breakKey(3);  // three characters pass, the fourth meets the break
   screen.SetBreakCheck(&breakKey);
@@ -271,7 +271,7 @@ TEST(ScreenModel, ABreakShowsCaretCEndsTheLineAndStopsWith255) {
 // A break that comes with the cursor back in a finished row (after a line's bytes, the source
 // text beyond) leaves the row as it was and shows on the next.
 TEST(ScreenModel, ABreakInsideAFinishedRowShowsOnARowOfItsOwn) {
-  Console screen(25);
+  Screen screen(25);
   screen.ClearScreen();
   screen.Write("0101:                NOP");
   screen.MoveCursor(6, 1);

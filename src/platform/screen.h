@@ -40,7 +40,7 @@ class BreakCheck {
   // The request just given: 0 for a break, else the number of the signal.
   virtual int RequestSignal() const { return 0; }
 
-  // False only when no request can be waiting, so that the console need not ask: it would ask
+  // False only when no request can be waiting, so that the screen need not ask: it would ask
   // for every character.
   bool MayBeRequested() const { return Raised == nullptr || *Raised != 0; }
 
@@ -57,7 +57,7 @@ class BreakCheck {
 // The 80-column text screen of the listing: cells with a character and an
 // attribute, a cursor, wrap after column 80 and scroll at the last row.
 // Columns and rows count from 1.
-class Console {
+class Screen {
  public:
   static constexpr int Columns = 80;
   using RowView = std::span<const Cell, Columns>;
@@ -70,7 +70,7 @@ class Console {
   };
 
   // At least two rows, so that a finished line always has a row above the cursor.
-  explicit Console(int rows = 25);
+  explicit Screen(int rows = 25);
 
   void SetObserver(ScreenObserver* observer) { Observer = observer; }
   void SetBreakCheck(BreakCheck* check) { Break = check; }

@@ -1,4 +1,4 @@
-#include "console/messages.h"
+#include "listing/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ std::string HexByte(std::uint8_t value);   // two digits
 char UpperCase(char c);
 std::string UpperCase(std::string_view text);
 
-class Console;
+class Screen;
 
 // Source text is never shown in column 79 or beyond. A tab is shown as blanks up to its next
 // stop, one every eight columns from `firstColumn` (where the text begins), so that the line
@@ -25,7 +25,7 @@ class Console;
 constexpr int ListingSourceColumn = 21;  // where the listing shows a source line
 constexpr int SourceTextEndColumn = 79;
 constexpr int TabWidth = 8;
-void ShowSourceChar(Console& screen, std::uint8_t c, int firstColumn);
+void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn);
 
 // In -O mode, appends the screen row above the cursor to the dump file
 // (trailing blanks dropped, then CR LF), with the rows before it that wrapped

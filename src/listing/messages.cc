@@ -1,9 +1,9 @@
-#include "console/messages.h"
+#include "listing/messages.h"
 
 #include <cstddef>
 
-#include "console/listing.h"
 #include "driver/run_state.h"
+#include "listing/listing.h"
 #include "platform/diagnostics.h"
 #include "platform/run_stop.h"
 
@@ -96,7 +96,7 @@ void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view 
 
 void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
                         std::string_view text) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   bool warning = message.Kind == Warning;
   bool statement = message.Shape == Statement;
   // A second message on the statement stands right below the first, which ended its row.
@@ -119,7 +119,7 @@ void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
 }
 
 void ShowBelowLine(RunState& run, const Message& message, SourceLine line, std::string_view text) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   screen.HighIntensity();
   screen.EndLine();
   CaptureScreenLine(run);
@@ -140,7 +140,7 @@ void ShowBelowLine(RunState& run, const Message& message, SourceLine line, std::
 // `normalEnd` is the end of the text that stands in the normal attribute.
 void ShowReport(RunState& run, const Message& message, std::string_view text,
                 std::string_view normalEnd) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   bool framed = message.Shape != StatementReport;
   screen.HighIntensity();
   if (framed) screen.Write("**** ");
@@ -156,7 +156,7 @@ void ShowReport(RunState& run, const Message& message, std::string_view text,
 }
 
 void ShowFailure(RunState& run, std::string_view text) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   if (screen.CursorColumn() != 1) screen.EndLine();
   screen.HighIntensity();
   screen.Write("**** ");
@@ -214,7 +214,7 @@ void ShowMessage(RunState& run, MessageId id, SourceLine line,
 
 void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line,
                            std::initializer_list<std::string_view> values) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   std::string text = MessageText(id, values);
   Deliver(run, Error, line, text);
   run.StatementMessageLine = 0;
@@ -250,7 +250,7 @@ void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, 
 }
 
 void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_view> values) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   std::string text = MessageText(id, values);
   Deliver(run, Limit, run.LineNumber, text);
   screen.HighIntensity();
@@ -265,7 +265,7 @@ void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_
 
 // A 1Ah is kept only where it ends a reference name; it was never shown as part of the line.
 void ShowKeptStatement(RunState& run, int column) {
-  Console& screen = run.Io.Screen;
+  Screen& screen = run.Io.Display;
   auto show = [&screen, column](char c) {
     if (c != 0x1A) ShowSourceChar(screen, static_cast<std::uint8_t>(c), column);
   };

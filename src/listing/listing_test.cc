@@ -1,4 +1,4 @@
-#include "console/listing.h"
+#include "listing/listing.h"
 
 #include <gtest/gtest.h>
 
@@ -30,45 +30,45 @@ class ListingCapture : public ::testing::Test {
     Run = std::make_unique<RunState>(Setup.MakePlatform());
     Run->OutputMode = true;
     Run->DumpFile = std::make_unique<OutputFile>(Setup.PathOf("T.DMP"));
-    Setup.Screen.ClearScreen();
+    Setup.Display.ClearScreen();
   }
   std::string Dump() {
     Run->DumpFile->Flush();
     return Setup.Dir.Read("T.DMP");
   }
-  Console& Screen() { return Setup.Screen; }
+  Screen& Display() { return Setup.Display; }
   Harness Setup;
   std::unique_ptr<RunState> Run;
 };
 
 TEST_F(ListingCapture, CopiesTheRowAboveTheCursorWithoutTrailingBlanks) {
-  Screen().Write("A  B   ");
-  Screen().EndLine();
+  Display().Write("A  B   ");
+  Display().EndLine();
   asm88::CaptureScreenLine(*Run);
-  Screen().EndLine();  // an empty row
+  Display().EndLine();  // an empty row
   asm88::CaptureScreenLine(*Run);
-  Screen().Write(std::string(79, '-') + "|");  // to column 80, which wraps
+  Display().Write(std::string(79, '-') + "|");  // to column 80, which wraps
   asm88::CaptureScreenLine(*Run);
   asm88::CaptureScreenLine(*Run);  // a second call copies the same row again
   std::string full = std::string(79, '-') + "|";
   EXPECT_EQ(Dump(), "A  B\r\n\r\n" + full + "\r\n" + full + "\r\n");
   // Nothing on the screen moved.
-  EXPECT_EQ(Screen().CursorColumn(), 1);
-  EXPECT_EQ(Screen().CursorRow(), 4);
-  EXPECT_EQ(Screen().RowText(3), full);
+  EXPECT_EQ(Display().CursorColumn(), 1);
+  EXPECT_EQ(Display().CursorRow(), 4);
+  EXPECT_EQ(Display().RowText(3), full);
 }
 
 TEST_F(ListingCapture, AWrappedLineIsKeptWholeAndOddBytesCountAsNotBlank) {
   // A blank in column 80 stays inside the line; an 80-column line's end has no row of its own.
   std::string header = "ASSEMBLY OF  \"" + std::string(65, 'P') + " " + std::string(24, 'P');
-  Screen().Write(header);
-  Screen().EndLine();
+  Display().Write(header);
+  Display().EndLine();
   asm88::CaptureScreenLine(*Run);
-  Screen().Write(std::string(80, 'e'));
-  Screen().EndLine();
+  Display().Write(std::string(80, 'e'));
+  Display().EndLine();
   asm88::CaptureScreenLine(*Run);
-  Screen().Write(std::string("a\t\0", 3));
-  Screen().EndLine();
+  Display().Write(std::string("a\t\0", 3));
+  Display().EndLine();
   asm88::CaptureScreenLine(*Run);
   EXPECT_EQ(Dump(), header + "\r\n" + std::string(80, 'e') + "\r\n" + std::string("a\t\0\r\n", 5));
 }
@@ -90,12 +90,12 @@ class DumpLookingKeyboard : public ScriptedKeyboard {
 
 TEST_F(ListingCapture, EveryLineCapturedIsInTheFileWhileAPauseWaits) {
   DumpLookingKeyboard keys(Setup.Dir);
-  RunState held(Platform{Setup.Screen, keys, Setup.Time, *Setup.Service});
+  RunState held(Platform{Setup.Display, keys, Setup.Time, *Setup.Service});
   held.OutputMode = true;
   held.DumpFile = std::move(Run->DumpFile);
   for (const char* line : {"ONE", "TWO"}) {
-    Screen().Write(line);
-    Screen().EndLine();
+    Display().Write(line);
+    Display().EndLine();
     asm88::CaptureScreenLine(held);
   }
   asm88::ScrollLockPause(held);
@@ -104,8 +104,8 @@ TEST_F(ListingCapture, EveryLineCapturedIsInTheFileWhileAPauseWaits) {
 }
 
 TEST_F(ListingCapture, FlushPutsTheLinesOnDiskAndAFailedWriteThrows) {
-  Screen().Write("ONE");
-  Screen().EndLine();
+  Display().Write("ONE");
+  Display().EndLine();
   asm88::CaptureScreenLine(*Run);
   asm88::FlushDump(*Run);
   EXPECT_EQ(Setup.Dir.Read("T.DMP"), "ONE\r\n");
@@ -117,8 +117,8 @@ TEST_F(ListingCapture, FlushPutsTheLinesOnDiskAndAFailedWriteThrows) {
 
 TEST_F(ListingCapture, DoesNothingOutsideDumpMode) {
   Run->OutputMode = false;
-  Screen().Write("listed");
-  Screen().EndLine();
+  Display().Write("listed");
+  Display().EndLine();
   asm88::CaptureScreenLine(*Run);
   EXPECT_EQ(Dump(), "");
   // Dump mode with the file not there (yet) writes nowhere rather than failing.
@@ -139,7 +139,7 @@ class ListingPause : public ::testing::Test {
  protected:
   ListingPause() {
     Setup.Keys = &Keys;
-    Setup.Screen.SetObserver(&Flushes);
+    Setup.Display.SetObserver(&Flushes);
     Run = std::make_unique<RunState>(Setup.MakePlatform());
   }
   void Pause() { asm88::ScrollLockPause(*Run); }
@@ -212,13 +212,13 @@ struct OnlyBreak : BreakCheck {
 TEST_F(ListingPause, ABreakWhileWaitingStopsTheRun) {
   using Event = ScriptedKeyboard::Event;
   OnlyBreak breakKey;
-  Setup.Screen.SetBreakCheck(&breakKey);
+  Setup.Display.SetBreakCheck(&breakKey);
   Keys.SetHold(true);
   Keys.Add(Event::HoldOn);  // a wait that brings no key
   Keys.Add(Event::HoldOn);
   breakKey.Pending = true;
   EXPECT_THROW(Pause(), RunStop);
-  EXPECT_EQ(Setup.Screen.RowText(1).substr(0, 3), "^C ");
+  EXPECT_EQ(Setup.Display.RowText(1).substr(0, 3), "^C ");
 }
 
 }  // namespace
