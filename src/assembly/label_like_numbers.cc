@@ -8,7 +8,7 @@
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "listing/listing.h"
-#include "scanner/line_syntax.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 

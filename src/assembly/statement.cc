@@ -12,7 +12,7 @@
 #include "driver/run_state.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
-#include "scanner/line_syntax.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 

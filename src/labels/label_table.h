@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scanner/line_syntax.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 

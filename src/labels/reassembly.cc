@@ -7,7 +7,8 @@
 #include "labels/label_table.h"
 #include "labels/operand_label.h"
 #include "listing/messages.h"
-#include "scanner/line_syntax.h"
+#include "platform/files.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 

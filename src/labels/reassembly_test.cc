@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "listing/listing.h"
-#include "scanner/line_syntax.h"
 #include "support/run_harness.h"
 #include "support/scratch_dir.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 namespace {

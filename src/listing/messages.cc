@@ -5,6 +5,7 @@
 #include "driver/run_state.h"
 #include "listing/listing.h"
 #include "platform/diagnostics.h"
+#include "platform/files.h"
 #include "platform/run_stop.h"
 
 namespace asm88 {
@@ -267,7 +268,7 @@ void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_
 void ShowKeptStatement(RunState& run, int column) {
   Screen& screen = run.Io.Display;
   auto show = [&screen, column](char c) {
-    if (c != 0x1A) ShowSourceChar(screen, static_cast<std::uint8_t>(c), column);
+    if (c != EndOfFileMark) ShowSourceChar(screen, static_cast<std::uint8_t>(c), column);
   };
   screen.MoveCursor(column, screen.CursorRow());
   for (int k = run.SourceTextStart; k < run.SourceTextNext; ++k) show(run.SourceText[k]);

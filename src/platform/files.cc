@@ -149,7 +149,7 @@ bool InputFile::AtEnd() {
 
 std::uint8_t InputFile::ReadByte() {
   // Past the end a reader gets the end-of-file mark, never a stale byte.
-  if (AtEnd()) return 0x1A;
+  if (AtEnd()) return EndOfFileMark;
   return Buffer[Position++];
 }
 

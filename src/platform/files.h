@@ -11,6 +11,9 @@
 
 namespace asm88 {
 
+// The byte an input file gives past its end, as DOS files marked it.
+constexpr std::uint8_t EndOfFileMark = 0x1A;
+
 // A failed file operation: which file, what was being done, the OS error number.
 class FileError : public std::runtime_error {
  public:

@@ -6,7 +6,7 @@
 #include "assembly/statement.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
-#include "scanner/line_syntax.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 

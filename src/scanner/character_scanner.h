@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanner/line_syntax.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 

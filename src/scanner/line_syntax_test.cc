@@ -1,6 +1,6 @@
 // The line syntax as a user meets it: which lines are malformed, what a line's label is, and
 // which statement text each line hands to the line-assembly service.
-#include "scanner/line_syntax.h"
+#include "syntax/line_syntax.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@ namespace asm88 {
 
 constexpr std::uint8_t CR = 0x0D;
 constexpr std::uint8_t LF = 0x0A;
-constexpr std::uint8_t EndOfFileMark = 0x1A;
 
 // A name, of a label or of a reference to one, is made of name characters; only its first
 // eight count.
