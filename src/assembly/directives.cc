@@ -201,7 +201,7 @@ StatementResult AssembleDirective(RunState& run, const StatementCall& call) {
 StatementResult AssignEquate(RunState& run, const StatementCall& call) {
   OperandFaults faults;
   std::uint16_t value = EvaluateGathered(call, 2, faults);
-  if (call.EquateLabel == None) {
+  if (call.EquateLabel == NoEntry) {
     return ReportDirectiveError(run, call, MessageId::LabelExpected);
   }
   LabelEntry& label = run.LabelTable[call.EquateLabel];

@@ -58,9 +58,9 @@ void EndStatement(RunState& run) {
                                 .ByteText = retry ? byteForm.Text.data() : nullptr,
                                 .ByteLength = retry ? byteForm.Length : std::uint16_t{0}});
     // A "=" that gave its label a final value lets the statements waiting for it follow.
-    if (pass.StatementText[1] == '=' && pass.LabelIndex != None) {
+    if (pass.StatementText[1] == '=' && pass.LabelIndex != NoEntry) {
       const LabelEntry& label = run.LabelTable[pass.LabelIndex];
-      if (label.Known() && label.FirstPending != None) ResolvePending(run, pass.LabelIndex);
+      if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, pass.LabelIndex);
     }
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
       PendingEntry& entry = run.PendingTable[pass.LinePendingRefs[i]];

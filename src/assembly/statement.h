@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/types.h"
 #include "listing/messages.h"
 
 namespace asm88 {
@@ -19,9 +20,6 @@ using StatementBuffer = std::array<char, StatementTextSize + 1>;
 // locations 0 to 500Fh.
 constexpr int ObjectCodeSize = 0x5010;
 
-// What the line-assembly service assumed about an operand's size (its warning); the bytes stand.
-enum class AssumedSize : std::uint8_t { NotAssumed, Byte, Word };
-
 // One call of statement assembly.
 struct StatementCall {
   char* Text;  // positions 1 to Length, as written; an instruction is upper-cased in place
@@ -31,7 +29,7 @@ struct StatementCall {
   bool FirstAssembly;       // false: assembled again while a later line is being read
   // The label a "=" statement gives its value to: the label field of the statement's own line
   // (-1: the line has none).
-  std::int16_t EquateLabel;
+  EntryIndex EquateLabel;
   // Every label reference had its value. When not, a re-assembly stays quiet about a branch out
   // of reach (the statement will be assembled again), and a "=" gives its label a provisional
   // value only.

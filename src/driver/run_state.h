@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assembly/statement.h"
+#include "common/types.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
 #include "platform/files.h"
@@ -58,9 +59,9 @@ struct RunState {
   std::uint16_t SourceTextNext = 1;
 
   // The labels and the forward references waiting for them (labels).
-  std::int16_t NextLabelIndex = 1;
+  EntryIndex NextLabelIndex = 1;
   std::array<LabelEntry, LabelTableSize + 1> LabelTable{};        // entries 1 to 1200
-  std::array<std::int16_t, LabelIndexSize> LabelSlots{};          // the names, hashed
+  std::array<EntryIndex, LabelIndexSize> LabelSlots{};            // the names, hashed
   std::array<PendingEntry, PendingTableSize + 1> PendingTable{};  // entries 1 to 1000
   PendingFreeSet PendingFree;
   // How many entries each statement with forward references still has waiting, by the position

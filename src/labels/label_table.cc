@@ -42,7 +42,7 @@ LabelName8 MakeName(std::string_view text) {
 
 LabelLookup FindLabel(const RunState& run, const LabelName8& name) {
   for (std::uint16_t slot = HomeSlot(name);; slot = (slot + 1) & (LabelIndexSize - 1)) {
-    std::int16_t index = run.LabelSlots[slot];
+    EntryIndex index = run.LabelSlots[slot];
     if (index == 0) return {run.NextLabelIndex, slot};
     if (run.LabelTable[index].Name == name) return {index, slot};
   }
@@ -53,10 +53,10 @@ void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t
   if (run.NextLabelIndex > LabelTableSize) {
     StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
   }
-  std::int16_t index = run.NextLabelIndex;
+  EntryIndex index = run.NextLabelIndex;
   run.LabelTable[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};
   run.LabelSlots[slot] = index;
-  run.NextLabelIndex = static_cast<std::int16_t>(index + 1);
+  run.NextLabelIndex = static_cast<EntryIndex>(index + 1);
 }
 
 }  // namespace asm88

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/types.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
 
 struct RunState;
 
-// The tables are indexed from 1, as the listing and the reports count; links use -1 for none.
-constexpr std::int16_t None = -1;
+// The tables are indexed from 1, as the listing and the reports count.
 constexpr int LabelTableSize = 1200;
 
 // Slots of the name index, each the index of an entry or 0 for none: a power of two, well above
@@ -23,8 +23,8 @@ struct LabelEntry {
   LabelName8 Name{};
   bool Defined = false;
   std::uint16_t Value = 0;
-  std::int16_t FirstPending = None;
-  std::int16_t LastPending = None;
+  EntryIndex FirstPending = NoEntry;
+  EntryIndex LastPending = NoEntry;
   // Given by a "=" whose operand still waits for labels defined later: the value is not final,
   // so statements that use the label wait as well.
   bool Provisional = false;
@@ -33,7 +33,7 @@ struct LabelEntry {
 };
 
 struct LabelLookup {
-  std::int16_t Index;  // the entry, or NextLabelIndex when the name is absent
+  EntryIndex Index;    // the entry, or NextLabelIndex when the name is absent
   std::uint16_t Slot;  // the slot of the name index that holds it, or where it belongs
 };
 

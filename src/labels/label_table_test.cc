@@ -23,7 +23,7 @@ class LabelTable : public ::testing::Test {
     AddLabel(Run, MakeName(name), defined, value, found.Slot);
     return found.Index;
   }
-  std::int16_t Find(const std::string& name) { return FindLabel(Run, MakeName(name)).Index; }
+  EntryIndex Find(const std::string& name) { return FindLabel(Run, MakeName(name)).Index; }
 
   testing::Harness H;
   RunState Run;
@@ -35,7 +35,7 @@ TEST_F(LabelTable, AnEmptyTableGivesTheFirstIndex) {
   EXPECT_EQ(Run.NextLabelIndex, 2);
   EXPECT_EQ(Find("ANY"), 1);
   EXPECT_EQ(Run.LabelTable[1].Value, 0x1234);
-  EXPECT_EQ(Run.LabelTable[1].FirstPending, None);
+  EXPECT_EQ(Run.LabelTable[1].FirstPending, NoEntry);
 }
 
 TEST_F(LabelTable, EntriesKeepTheirOrderOfArrivalAndEveryNameIsFoundAgain) {
@@ -79,7 +79,7 @@ TEST_F(LabelTable, AFullTableOfSimilarNamesFindsEachOne) {
       AddLabel(run, name(n), true, static_cast<std::uint16_t>(n), found.Slot);
     }
     for (int n = 1; n < LabelTableSize; ++n) {
-      std::int16_t index = FindLabel(run, name(n)).Index;
+      EntryIndex index = FindLabel(run, name(n)).Index;
       ASSERT_EQ(index, n);
       EXPECT_EQ(run.LabelTable[index].Value, n);
     }

@@ -32,7 +32,7 @@ void MarkForwardReference(RunState& run) {
 
 // A reference to a label without its final value yet waits for it, at the statement's own
 // location.
-void RecordForwardReference(RunState& run, std::int16_t labelIndex) {
+void RecordForwardReference(RunState& run, EntryIndex labelIndex) {
   AssemblyPass& pass = run.Pass;
   if (pass.LinePendingCount >= LinePendingMax) {
     // The line cannot remember this reference; its statement is refused at the line's end.
@@ -40,7 +40,7 @@ void RecordForwardReference(RunState& run, std::int16_t labelIndex) {
     return;
   }
   MarkForwardReference(run);
-  std::int16_t n = AllocatePending(run, run.ObjectCodePointer, 0, run.SourceTextStart);
+  EntryIndex n = AllocatePending(run, run.ObjectCodePointer, 0, run.SourceTextStart);
   ++pass.LinePendingCount;
   pass.LinePendingRefs[pass.LinePendingCount] = n;
   run.PendingTable[n].LineLabel = pass.LabelIndex;

@@ -8,38 +8,38 @@
 
 namespace asm88 {
 
-std::int16_t AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
-                             std::uint16_t textPosition) {
-  std::int16_t i = None;
+EntryIndex AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
+                           std::uint16_t textPosition) {
+  EntryIndex i = NoEntry;
   for (std::size_t word = 0; word < run.PendingFree.Used.size(); ++word) {
     std::uint64_t used = run.PendingFree.Used[word];
     if (used == ~std::uint64_t{0}) continue;
     int bit = std::countr_one(used);
     if (static_cast<int>(word) * 64 + bit < PendingTableSize) {
       run.PendingFree.Used[word] = used | (std::uint64_t{1} << bit);
-      i = static_cast<std::int16_t>(word * 64 + static_cast<std::size_t>(bit) + 1);
+      i = static_cast<EntryIndex>(word * 64 + static_cast<std::size_t>(bit) + 1);
     }
     break;
   }
-  if (i == None) {
+  if (i == NoEntry) {
     StopAtLimit(run, MessageId::TooManyReferencesWaiting, {std::to_string(PendingTableSize)});
   }
   PendingEntry& entry = run.PendingTable[i];
   entry.InUse = true;
-  entry.Next = None;  // chained at the end of its label's chain
+  entry.Next = NoEntry;  // chained at the end of its label's chain
   entry.Location = location;
   entry.EndLocation = endLocation;
   entry.TextPosition = textPosition;
   entry.Line = run.LineNumber;
-  entry.ChainLabel = None;
-  entry.LineLabel = None;
+  entry.ChainLabel = NoEntry;
+  entry.LineLabel = NoEntry;
   entry.FirstAssumed = AssumedSize::NotAssumed;
   entry.FirstRefused = false;
   if (textPosition < run.StatementWaiting.size()) ++run.StatementWaiting[textPosition];
   return i;
 }
 
-void FreePending(RunState& run, std::int16_t n) {
+void FreePending(RunState& run, EntryIndex n) {
   PendingEntry& entry = run.PendingTable[n];
   if (!entry.InUse) return;
   entry.InUse = false;
@@ -55,10 +55,10 @@ int StatementWaiting(const RunState& run, std::uint16_t textPosition) {
   return textPosition < run.StatementWaiting.size() ? run.StatementWaiting[textPosition] : 0;
 }
 
-void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n) {
+void ChainPending(RunState& run, EntryIndex labelIndex, EntryIndex n) {
   LabelEntry& label = run.LabelTable[labelIndex];
   run.PendingTable[n].ChainLabel = labelIndex;
-  if (label.FirstPending == None) {
+  if (label.FirstPending == NoEntry) {
     label.FirstPending = n;
   } else {
     run.PendingTable[label.LastPending].Next = n;
@@ -69,13 +69,13 @@ void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n) {
 void DiscardLinePending(RunState& run) {
   AssemblyPass& pass = run.Pass;
   for (int i = 1; i <= pass.LinePendingCount; ++i) {
-    std::int16_t n = pass.LinePendingRefs[i];
+    EntryIndex n = pass.LinePendingRefs[i];
     PendingEntry& entry = run.PendingTable[n];
     if (!entry.InUse) continue;  // already resolved by a "=" of this very line
     LabelEntry& label = run.LabelTable[entry.ChainLabel];
-    std::int16_t previous = None;
-    std::int16_t* link = &label.FirstPending;
-    while (*link != None && *link != n) {
+    EntryIndex previous = NoEntry;
+    EntryIndex* link = &label.FirstPending;
+    while (*link != NoEntry && *link != n) {
       previous = *link;
       link = &run.PendingTable[*link].Next;
     }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "assembly/statement.h"
+#include "common/types.h"
 #include "labels/label_table.h"
 
 namespace asm88 {
@@ -21,15 +21,15 @@ constexpr int SourceTextSize = 10000;
 // line, and where its text is kept.
 struct PendingEntry {
   bool InUse = false;
-  std::int16_t Next = None;
+  EntryIndex Next = NoEntry;
   std::uint16_t Location = 0;
   std::uint16_t EndLocation = 0;
   SourceLine Line = 0;
   std::uint16_t TextPosition = 0;
   // The label whose chain holds this entry.
-  std::int16_t ChainLabel = None;
+  EntryIndex ChainLabel = NoEntry;
   // The label of the line's own label field, which a "=" statement gives its value to.
-  std::int16_t LineLabel = None;
+  EntryIndex LineLabel = NoEntry;
   // The operand size the first assembly assumed, which the listing shows: a re-assembly that
   // assumes another one must say so.
   AssumedSize FirstAssumed = AssumedSize::NotAssumed;
@@ -46,14 +46,14 @@ struct PendingFreeSet {
 
 // Takes the first free entry, lowest index first (the end report lists the entries in index
 // order); a full table ends the run at its limit.
-std::int16_t AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
-                             std::uint16_t textPosition);
+EntryIndex AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
+                           std::uint16_t textPosition);
 // Gives entry n back; its statement has one entry fewer waiting.
-void FreePending(RunState& run, std::int16_t n);
+void FreePending(RunState& run, EntryIndex n);
 // How many entries the statement whose kept text starts at `textPosition` has waiting.
 int StatementWaiting(const RunState& run, std::uint16_t textPosition);
 // Appends entry n at the end of the label's chain.
-void ChainPending(RunState& run, std::int16_t labelIndex, std::int16_t n);
+void ChainPending(RunState& run, EntryIndex labelIndex, EntryIndex n);
 // Takes back every forward reference the current line recorded: its statement
 // will never be assembled, so nothing may be assembled again in its place.
 void DiscardLinePending(RunState& run);

@@ -25,15 +25,15 @@ class PendingTable : public ::testing::Test {
 
   // A reference of the current line to label `label`, as the scanner records it.
   std::int16_t Refer(std::int16_t label, std::uint16_t location) {
-    std::int16_t n = AllocatePending(Run, location, 0, Run.SourceTextStart);
+    EntryIndex n = AllocatePending(Run, location, 0, Run.SourceTextStart);
     ChainPending(Run, label, n);
     Run.Pass.LinePendingRefs[++Run.Pass.LinePendingCount] = n;
     return n;
   }
 
-  std::vector<std::int16_t> Chain(std::int16_t label) {
-    std::vector<std::int16_t> chain;
-    for (std::int16_t n = Run.LabelTable[label].FirstPending; n != None;
+  std::vector<EntryIndex> Chain(EntryIndex label) {
+    std::vector<EntryIndex> chain;
+    for (EntryIndex n = Run.LabelTable[label].FirstPending; n != NoEntry;
          n = Run.PendingTable[n].Next) {
       chain.push_back(n);
     }
@@ -64,15 +64,15 @@ TEST_F(PendingTable, AReferenceTakesTheLowestFreeEntryAndItsLine) {
 // lowest of them, also across the words of the free set.
 TEST_F(PendingTable, AfterManyResolvedTheLowestFreeEntryIsStillTakenFirst) {
   for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(Run, 0, 0, 1), n);
-  for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(Run, static_cast<std::int16_t>(n));
+  for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(Run, static_cast<EntryIndex>(n));
   for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(Run, 0, 0, 1), n);
   EXPECT_THROW(AllocatePending(Run, 0x0100, 0, 1), RunStop);
 }
 
 TEST_F(PendingTable, AStatementCountsItsEntriesWaiting) {
   Run.SourceTextStart = 40;
-  std::int16_t a = Refer(1, 0x0100);
-  std::int16_t b = Refer(2, 0x0100);
+  EntryIndex a = Refer(1, 0x0100);
+  EntryIndex b = Refer(2, 0x0100);
   Refer(1, 0x0100);
   EXPECT_EQ(StatementWaiting(Run, 40), 3);
   FreePending(Run, a);
@@ -89,15 +89,15 @@ TEST_F(PendingTable, AChainListsItsReferencesInTheOrderMet) {
   Refer(2, 0x0100);
   Refer(1, 0x0103);
   Refer(1, 0x0106);
-  EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 3, 4}));
-  EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2}));
+  EXPECT_EQ(Chain(1), (std::vector<EntryIndex>{1, 3, 4}));
+  EXPECT_EQ(Chain(2), (std::vector<EntryIndex>{2}));
 }
 
 TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
   Refer(1, 0x0100);
   Refer(2, 0x0100);
   Run.Pass.LinePendingCount = 0;  // the next line
-  std::int16_t first = Refer(1, 0x0103);
+  EntryIndex first = Refer(1, 0x0103);
   Refer(2, 0x0103);
   Refer(1, 0x0103);
   Run.Pass.LinePendingCount = 0;
@@ -105,19 +105,19 @@ TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
   // Back to the middle line, which turns out malformed.
   Run.Pass.LinePendingCount = 3;
   for (int i = 1; i <= 3; ++i) {
-    Run.Pass.LinePendingRefs[i] = static_cast<std::int16_t>(first + i - 1);
+    Run.Pass.LinePendingRefs[i] = static_cast<EntryIndex>(first + i - 1);
   }
   DiscardLinePending(Run);
-  EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 6}));
-  EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2}));
-  for (std::int16_t n = first; n < first + 3; ++n) EXPECT_FALSE(Run.PendingTable[n].InUse) << n;
+  EXPECT_EQ(Chain(1), (std::vector<EntryIndex>{1, 6}));
+  EXPECT_EQ(Chain(2), (std::vector<EntryIndex>{2}));
+  for (EntryIndex n = first; n < first + 3; ++n) EXPECT_FALSE(Run.PendingTable[n].InUse) << n;
   EXPECT_EQ(Run.Pass.LinePendingCount, 0);
   // The chains go on from their last entries.
   Run.Pass.LinePendingCount = 0;
   Refer(2, 0x0109);
   Refer(1, 0x0109);
-  EXPECT_EQ(Chain(1), (std::vector<std::int16_t>{1, 6, static_cast<std::int16_t>(first + 1)}));
-  EXPECT_EQ(Chain(2), (std::vector<std::int16_t>{2, first}));
+  EXPECT_EQ(Chain(1), (std::vector<EntryIndex>{1, 6, static_cast<EntryIndex>(first + 1)}));
+  EXPECT_EQ(Chain(2), (std::vector<EntryIndex>{2, first}));
 }
 
 TEST_F(PendingTable, AFullTableEndsTheRunAtItsLimit) {

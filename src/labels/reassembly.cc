@@ -110,9 +110,9 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   }
 
   // A "=" that now has its value passes it on to the statements waiting for its label.
-  if (statement.Text[1] == '=' && entry.LineLabel != None) {
+  if (statement.Text[1] == '=' && entry.LineLabel != NoEntry) {
     const LabelEntry& label = run.LabelTable[entry.LineLabel];
-    if (label.Known() && label.FirstPending != None) ResolvePending(run, entry.LineLabel);
+    if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, entry.LineLabel);
   }
 }
 
@@ -153,14 +153,14 @@ RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry
   return out;
 }
 
-void ResolvePending(RunState& run, std::int16_t labelIndex) {
+void ResolvePending(RunState& run, EntryIndex labelIndex) {
   LabelEntry& label = run.LabelTable[labelIndex];
-  std::int16_t p = label.FirstPending;
-  label.FirstPending = None;
-  label.LastPending = None;
-  while (p != None) {
+  EntryIndex p = label.FirstPending;
+  label.FirstPending = NoEntry;
+  label.LastPending = NoEntry;
+  while (p != NoEntry) {
     PendingEntry& entry = run.PendingTable[p];
-    std::int16_t next = entry.Next;
+    EntryIndex next = entry.Next;
     FreePending(run, p);
     Reassemble(run, entry);
     p = next;

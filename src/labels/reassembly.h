@@ -29,6 +29,6 @@ RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry
 
 // The label at `labelIndex` has just got its value: every statement waiting for it is rebuilt
 // from its kept text and assembled again at its old location.
-void ResolvePending(RunState& run, std::int16_t labelIndex);
+void ResolvePending(RunState& run, EntryIndex labelIndex);
 
 }  // namespace asm88

@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/types.h"
+
 namespace asm88 {
 
 struct RunState;
-
-// The number of a line of the source, counted from 1: wide enough that no source reaches its end,
-// so that every number shown is right.
-using SourceLine = std::uint64_t;
 
 // What a message tells. An error is counted; it and a warning are about a line of the source.
 // A limit ends the run, and so does a fatal message (a failed file operation, a refusal to

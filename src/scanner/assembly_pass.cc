@@ -23,7 +23,7 @@ void ResetLineState(RunState& run) {
   pass.LinePendingCount = 0;
   pass.LabelName = BlankName();
   pass.OperandLabel = BlankName();
-  pass.LabelIndex = None;
+  pass.LabelIndex = NoEntry;
   pass.StatementLength = 0;
   run.SourceTextNext = run.SourceTextStart;
   pass.ByteSelector = Selector::Plain;

@@ -26,9 +26,9 @@ struct AssemblyPass {
   std::int16_t CharsInState = 0;
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};
-  std::int16_t LabelIndex = None;
+  EntryIndex LabelIndex = NoEntry;
   std::int16_t LinePendingCount = 0;
-  std::array<std::int16_t, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
+  std::array<EntryIndex, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
   std::uint16_t StatementLength = 0;
   StatementBuffer StatementText{};
   Selector ByteSelector = Selector::Plain;

@@ -32,7 +32,7 @@ void GiveLocation(RunState& run) {
   label.Value = run.ObjectCodePointer;
   label.Defined = true;
   label.Provisional = false;
-  if (label.FirstPending != None) ResolvePending(run, run.Pass.LabelIndex);
+  if (label.FirstPending != NoEntry) ResolvePending(run, run.Pass.LabelIndex);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void EnterLabel(RunState& run) {
 
 void CompleteLabelDefinition(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  if (pass.CurrentChar == '=' || pass.LabelIndex == None) return;
+  if (pass.CurrentChar == '=' || pass.LabelIndex == NoEntry) return;
   GiveLocation(run);
 }
 
