@@ -1,10 +1,10 @@
 #include "assembly/end_statement.h"
 
 #include "assembly/directives.h"
+#include "assembly/reassembly.h"
 #include "assembly/statement.h"
 #include "driver/run_state.h"
 #include "labels/pending_table.h"
-#include "labels/reassembly.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
 

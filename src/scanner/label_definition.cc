@@ -1,8 +1,8 @@
 #include "scanner/label_definition.h"
 
+#include "assembly/reassembly.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
-#include "labels/reassembly.h"
 #include "listing/messages.h"
 
 namespace asm88 {

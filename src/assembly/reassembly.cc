@@ -1,4 +1,4 @@
-#include "labels/reassembly.h"
+#include "assembly/reassembly.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The rebuild of a waiting statement reads its kept text as the scanner read the line: for every
 // statement, rebuilt at the moment the scanner hands it over, it gives exactly that statement.
-#include "labels/reassembly.h"
+#include "assembly/reassembly.h"
 
 #include <gtest/gtest.h>
 
