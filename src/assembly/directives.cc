@@ -176,11 +176,6 @@ void DefineData(RunState& run, const StatementCall& call, OperandFaults& faults)
 
 }  // namespace
 
-bool IsOrgDirective(const char* text, std::uint16_t length) {
-  return length >= 4 && text[1] == '.' && UpperCase(text[2]) == 'O' && UpperCase(text[3]) == 'R' &&
-         UpperCase(text[4]) == 'G';
-}
-
 StatementResult AssembleDirective(RunState& run, const StatementCall& call) {
   char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
   char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';

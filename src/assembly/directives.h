@@ -8,9 +8,6 @@ namespace asm88 {
 // each character.
 constexpr int DataBytesSize = 2 * StatementTextSize;
 
-// A ".ORG" statement, in any case of its letters.
-bool IsOrgDirective(const char* text, std::uint16_t length);
-
 // What the operands hold that is not understood is an error of the result: told in first
 // assembly (a fault that depends on labels still to come only once they are known), left to the
 // caller when assembled again. The directive still has its effect.

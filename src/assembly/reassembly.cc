@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "assembly/statement.h"
+#include "assembly/statement_text.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
-#include "labels/operand_label.h"
 #include "listing/messages.h"
 #include "platform/files.h"
 #include "syntax/line_syntax.h"

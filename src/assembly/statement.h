@@ -5,16 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "assembly/statement_text.h"
 #include "common/types.h"
 #include "listing/messages.h"
 
 namespace asm88 {
 
 struct RunState;
-
-// A statement as statement assembly takes it: at most 80 characters, at positions 1 to 80.
-constexpr int StatementTextSize = 80;
-using StatementBuffer = std::array<char, StatementTextSize + 1>;
 
 // The object code buffer statement assembly stores into: the byte for location L at index L,
 // locations 0 to 500Fh.

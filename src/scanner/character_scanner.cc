@@ -2,11 +2,11 @@
 
 #include "assembly/end_statement.h"
 #include "driver/run_state.h"
-#include "labels/operand_label.h"
 #include "platform/files.h"
 #include "scanner/assembly_pass.h"
 #include "scanner/label_definition.h"
 #include "scanner/line_format_error.h"
+#include "scanner/operand_label.h"
 
 namespace asm88 {
 

@@ -1,23 +1,29 @@
 #pragma once
 
+// The text of a statement as statement assembly takes it, and what is written into it in place
+// of a label reference: the label's value as hexadecimal digits, or a placeholder while the label
+// has none.
+
+#include <array>
 #include <cstdint>
 
-#include "assembly/statement.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
 
-struct RunState;
+// A statement as statement assembly takes it: at most 80 characters, at positions 1 to 80.
+constexpr int StatementTextSize = 80;
+using StatementBuffer = std::array<char, StatementTextSize + 1>;
 
-constexpr std::uint16_t Placeholder = 0x8080;
-
-void CollectOperandLabel(RunState& run);
-void ResolveOperandLabel(RunState& run);
+// A ".ORG" statement, in any case of its letters.
+bool IsOrgDirective(const char* text, std::uint16_t length);
 
 // Appends the value to a statement text as four hexadecimal digits, or as the two of its low or
 // high byte as the selector says; the selector returns to Plain. Gives false, writing nothing,
 // when the digits would pass position 80.
 bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector);
+
+constexpr std::uint16_t Placeholder = 0x8080;
 
 // The value standing in for a label not yet defined: a conditional jump or a
 // loop branches to its own location (always in reach), anything else gets 8080h.

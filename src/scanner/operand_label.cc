@@ -1,8 +1,6 @@
-#include "labels/operand_label.h"
+#include "scanner/operand_label.h"
 
-#include <array>
-#include <string_view>
-
+#include "assembly/statement_text.h"
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
@@ -66,48 +64,6 @@ void ResolveOperandLabel(RunState& run) {
   if (!WriteHex(value, pass.StatementText.data(), pass.StatementLength, pass.ByteSelector)) {
     pass.StatementTooLong = true;
   }
-}
-
-bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector) {
-  int digits = selector == Selector::Plain ? 4 : 2;
-  unsigned v = selector == Selector::High ? value >> 8 : value;
-  selector = Selector::Plain;
-  if (length + digits > StatementTextSize) return false;
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-    text[++length] = HexDigit(v >> shift);
-  }
-  return true;
-}
-
-namespace {
-
-// The first four characters of the mnemonic, upper case, blank padded.
-std::array<char, 4> MnemonicStart(const char* text, std::uint16_t length) {
-  std::array<char, 4> mnemonic = {' ', ' ', ' ', ' '};
-  for (int i = 1; i <= 4 && i <= length; ++i) {
-    char c = text[i];
-    if (c == ' ' || c == '\t') break;
-    mnemonic[static_cast<std::size_t>(i - 1)] = UpperCase(c);
-  }
-  return mnemonic;
-}
-
-}  // namespace
-
-std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location) {
-  std::array<char, 4> mnemonic = MnemonicStart(text, length);
-  std::string_view word(mnemonic.data(), mnemonic.size());
-  if (word == "LOOP") return location;
-  if (word[0] == 'J' && word != "JMP ") return location;
-  return Placeholder;
-}
-
-std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
-                                    Selector selector) {
-  std::array<char, 4> mnemonic = MnemonicStart(text, length);
-  std::string_view word(mnemonic.data(), mnemonic.size());
-  if (word == "LOOP" || word[0] == 'J') return location;
-  return selector == Selector::Plain ? BytePlaceholder : Placeholder;
 }
 
 }  // namespace asm88
