@@ -63,6 +63,16 @@ void FlushDump(RunState& run) {
   if (run.DumpFile) run.DumpFile->Flush();
 }
 
+void MarkForwardReference(Screen& screen) {
+  int column = screen.CursorColumn();
+  int row = screen.CursorRow();
+  screen.MoveCursor(5, row);
+  screen.HighIntensity();
+  screen.WriteChar('*');
+  screen.LowIntensity();
+  screen.MoveCursor(column, row);
+}
+
 void ScrollLockPause(RunState& run) {
   Keyboard& keys = run.Io.Keys;
   if (!keys.HoldOn()) return;

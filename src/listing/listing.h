@@ -37,6 +37,10 @@ void CaptureScreenLine(RunState& run);
 // the file.
 void FlushDump(RunState& run);
 
+// The high-intensity "*" in column 5 of the cursor's row, which marks a line with a forward
+// reference; what the line shows after it is provisional, in low intensity.
+void MarkForwardReference(Screen& screen);
+
 // With the hold switch on, waits for one key press and takes it.
 void ScrollLockPause(RunState& run);
 

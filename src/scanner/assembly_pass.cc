@@ -7,7 +7,7 @@
 #include "labels/pending_table.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
-#include "scanner/character_scanner.h"
+#include "scanner/line.h"
 #include "scanner/source_reader.h"
 
 namespace asm88 {
@@ -93,12 +93,6 @@ void RunAssemblyPass(RunState& run) {
     if (pass.State == ScannerState::FormatError) DiscardLinePending(run);
     if (pass.LinePendingCount > 0) run.SourceTextStart = run.SourceTextNext;
     SkipLineFeedAfterCR(run);
-  }
-}
-
-void CheckSourceTextRoom(RunState& run) {
-  if (run.Pass.SourceTextFull && run.Pass.LinePendingCount > 0) {
-    StopAtLimit(run, MessageId::KeptSourceTextTooLarge, {std::to_string(SourceTextSize)});
   }
 }
 

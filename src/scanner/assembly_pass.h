@@ -54,8 +54,4 @@ struct AssemblyPass {
 // The single pass over PATHNAME.ASM: lists, scans and assembles every line.
 void RunAssemblyPass(RunState& run);
 
-// Kept text that no longer fits SourceText is lost; that only matters for a line
-// with forward references, whose text must be kept: such a line ends the run.
-void CheckSourceTextRoom(RunState& run);
-
 }  // namespace asm88

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace asm88 {
-
-struct RunState;
-
-void ReportLineFormatError(RunState& run);
-
-}  // namespace asm88
