@@ -88,6 +88,9 @@ void RunAssemblyPass(RunState& run) {
       ScannerStep(run);
     } while (pass.State != ScannerState::EndOfLine && pass.State != ScannerState::FormatError &&
              !pass.EndOfSource);
+    // The hold switch holds the listing after each well-formed line, before a line end that may
+    // have to wait for its LF.
+    if (pass.State == ScannerState::EndOfLine) ScrollLockPause(run);
     // A malformed line's statement is never assembled, so nothing may wait to be
     // assembled in its place.
     if (pass.State == ScannerState::FormatError) DiscardLinePending(run);

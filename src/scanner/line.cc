@@ -175,8 +175,8 @@ bool IsInstruction(const AssemblyPass& pass) {
   return pass.StatementLength > 0 && pass.StatementText[1] != '.' && pass.StatementText[1] != '=';
 }
 
-// The CR of a well-formed line: its statement is assembled, waiting statements follow a "=" that
-// gave its label a value, and the listing may pause.
+// The CR of a well-formed line: its statement is assembled, and waiting statements follow a "="
+// that gave its label a value.
 void EndStatement(RunState& run) {
   AssemblyPass& pass = run.Pass;
   if (pass.TooManyReferences) {
@@ -222,7 +222,6 @@ void EndStatement(RunState& run) {
       entry.FirstRefused = result.Refused;
     }
   }
-  ScrollLockPause(run);
 }
 
 // ---- A malformed line -----------------------------------------------------------------------
