@@ -37,9 +37,7 @@ void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEqua
     // A "=" naming its own label: as when the line was read, that is the line's location.
     value = entry.Location;
   } else {
-    value = placeholders == Placeholders::Wide
-                ? ChoosePlaceholder(out.Text.data(), out.Length, entry.Location)
-                : ChooseBytePlaceholder(out.Text.data(), out.Length, entry.Location, selector);
+    value = ChoosePlaceholder(out.Text.data(), out.Length, entry.Location, placeholders, selector);
     out.AllLabelsKnown = false;
   }
   if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;

@@ -17,10 +17,6 @@ struct RebuiltStatement {
   bool TooLong = false;        // the digits would not fit 80 positions
 };
 
-// What stands in for a label without its value: the placeholders the scanner puts in, or ones
-// that fit a byte.
-enum class Placeholders : std::uint8_t { Wide, Byte };
-
 // Reads the entry's kept text (up to its CR) with the scanner's line syntax, so that it finds
 // exactly the references the scanner found, and puts in each the value its label has now. Only
 // the entry's TextPosition, Location and LineLabel are read.

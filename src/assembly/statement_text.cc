@@ -37,20 +37,13 @@ bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& 
   return true;
 }
 
-std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location) {
+std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
+                                Placeholders kind, Selector selector) {
   std::array<char, 4> mnemonic = MnemonicStart(text, length);
   std::string_view word(mnemonic.data(), mnemonic.size());
-  if (word == "LOOP") return location;
-  if (word[0] == 'J' && word != "JMP ") return location;
-  return Placeholder;
-}
-
-std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
-                                    Selector selector) {
-  std::array<char, 4> mnemonic = MnemonicStart(text, length);
-  std::string_view word(mnemonic.data(), mnemonic.size());
-  if (word == "LOOP" || word[0] == 'J') return location;
-  return selector == Selector::Plain ? BytePlaceholder : Placeholder;
+  const bool byte = kind == Placeholders::Byte;
+  if (word == "LOOP" || (word[0] == 'J' && (byte || word != "JMP "))) return location;
+  return byte && selector == Selector::Plain ? BytePlaceholder : Placeholder;
 }
 
 }  // namespace asm88

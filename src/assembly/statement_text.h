@@ -23,18 +23,21 @@ bool IsOrgDirective(const char* text, std::uint16_t length);
 // when the digits would pass position 80.
 bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector);
 
+// What stands in for a label without its value: the placeholders the scanner puts in, or ones
+// that fit a byte, tried when a statement cannot be encoded with the first.
+enum class Placeholders : std::uint8_t { Wide, Byte };
+
 constexpr std::uint16_t Placeholder = 0x8080;
-
-// The value standing in for a label not yet defined: a conditional jump or a
-// loop branches to its own location (always in reach), anything else gets 8080h.
-std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location);
-
-// The stand-in tried when a statement cannot be encoded with 8080h: every branch goes to its own
-// location, and anything else gets 0080h, which fits a byte of data, a port or an interrupt
-// number, yet as a displacement still takes a word (it is beyond a signed byte), as the final
-// value may. After "%<" or "%>" it is 8080h, so that either byte is 80h and takes that room too.
 constexpr std::uint16_t BytePlaceholder = 0x0080;
-std::uint16_t ChooseBytePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
-                                    Selector selector);
+
+// The value standing in for a label not yet defined, chosen by the statement written so far
+// (`text`, `length`). Wide: a conditional jump or a loop branches to its own location (always in
+// reach), anything else gets 8080h. Byte: every branch, JMP too, goes to its own location, and
+// anything else gets 0080h, which fits a byte of data, a port or an interrupt number, yet as a
+// displacement still takes a word (it is beyond a signed byte), as the final value may; after
+// "%<" or "%>" (`selector`) it is 8080h, so that either byte is 80h and takes that room too.
+std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
+                                Placeholders kind = Placeholders::Wide,
+                                Selector selector = Selector::Plain);
 
 }  // namespace asm88
