@@ -25,7 +25,7 @@ void Append(RebuiltStatement& out, char c) {
 }
 
 // The value of a reference in the rebuild: the label's own when it is known by now.
-void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEquate,
+void Splice(const RunState& run, const RebuildSite& site, bool statementIsEquate,
             Placeholders placeholders, const LabelName8& name, Selector& selector,
             RebuiltStatement& out) {
   LabelLookup found = FindLabel(run, name);
@@ -33,11 +33,11 @@ void Splice(const RunState& run, const PendingEntry& entry, bool statementIsEqua
   std::uint16_t value;
   if (present && run.LabelTable[found.Index].Known()) {
     value = run.LabelTable[found.Index].Value;
-  } else if (present && found.Index == entry.LineLabel && statementIsEquate) {
+  } else if (present && found.Index == site.LineLabel && statementIsEquate) {
     // A "=" naming its own label: as when the line was read, that is the line's location.
-    value = entry.Location;
+    value = site.Location;
   } else {
-    value = ChoosePlaceholder(out.Text.data(), out.Length, entry.Location, placeholders, selector);
+    value = ChoosePlaceholder(out.Text.data(), out.Length, site.Location, placeholders, selector);
     out.AllLabelsKnown = false;
   }
   if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
@@ -47,12 +47,10 @@ void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
   for (int at = from; at < to && at < ObjectCodeSize; ++at) run.ObjectCode[at] = Nop;
 }
 
-bool IsInstruction(const RebuiltStatement& statement) {
-  return statement.Length > 0 && statement.Text[1] != '.' && statement.Text[1] != '=';
-}
-
 void Reassemble(RunState& run, const PendingEntry& entry) {
-  RebuiltStatement statement = RebuildStatement(run, entry);
+  const RebuildSite site{entry.TextPosition, entry.Location, entry.LineLabel};
+  RebuiltStatement statement = RebuildStatement(run, site);
+  const StatementKind kind = KindOf(statement.Text.data(), statement.Length);
   std::uint16_t roomEnd = std::max(entry.EndLocation, entry.Location);
   // A statement with several entries is assembled for each; what is wrong with it is told once,
   // when the last of them has its label.
@@ -63,12 +61,7 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
     return;
   }
   // While other labels of the statement are still to come, it keeps the room it took.
-  RebuiltStatement byteForm;
-  bool retry = !statement.AllLabelsKnown && IsInstruction(statement);
-  if (retry) {
-    byteForm = RebuildStatement(run, entry, Placeholders::Byte);
-    retry = !byteForm.TooLong;
-  }
+  std::optional<RebuiltStatement> byteForm = ByteForm(run, site, kind, statement.AllLabelsKnown);
 
   std::uint16_t highest = run.HighestPointer;
   std::uint16_t location = entry.Location;
@@ -81,8 +74,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
                               .EquateLabel = entry.LineLabel,
                               .AllLabelsKnown = statement.AllLabelsKnown,
                               .RoomEnd = roomEnd,
-                              .ByteText = retry ? byteForm.Text.data() : nullptr,
-                              .ByteLength = retry ? byteForm.Length : std::uint16_t{0}});
+                              .ByteText = byteForm ? byteForm->Text.data() : nullptr,
+                              .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
 
   if (location > roomEnd) {
     // Nothing was stored: the statements after the room stay as they are.
@@ -95,7 +88,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   // An error is news unless the first assembly reported one; a branch out of reach is told
   // in any case, now with its real target. A directive keeps its bytes and is told at its start.
   if (final && result.Error && (!entry.FirstRefused || result.OutOfRange)) {
-    ShowReassemblyMessage(run, *result.Error, IsInstruction(statement) ? location : entry.Location,
+    ShowReassemblyMessage(run, *result.Error,
+                          kind == StatementKind::Instruction ? location : entry.Location,
                           entry.Line, {result.ErrorNamed});
   }
   // The listing told of one assumed size; the code now holds the other.
@@ -107,34 +101,30 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
         entry.Location, entry.Line);
   }
 
-  // A "=" that now has its value passes it on to the statements waiting for its label.
-  if (statement.Text[1] == '=' && entry.LineLabel != NoEntry) {
-    const LabelEntry& label = run.LabelTable[entry.LineLabel];
-    if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, entry.LineLabel);
-  }
+  PassOnEquate(run, kind, entry.LineLabel);
 }
 
 }  // namespace
 
-RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry,
+RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
                                   Placeholders placeholders) {
   RebuiltStatement out;
   // Kept text ends with its CR; reading stops at the last character kept in any case, so text
   // without one can never lead beyond it.
   const int last = std::min<int>(run.SourceTextNext - 1, SourceTextSize);
   const bool statementIsEquate =
-      entry.TextPosition <= last && run.SourceText[entry.TextPosition] == '=';
+      site.TextPosition <= last && run.SourceText[site.TextPosition] == '=';
   ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
   std::uint8_t openQuote = 0;
   int charsInState = 0;
   LabelName8 name = BlankName();
   Selector selector = Selector::Plain;
-  for (int position = entry.TextPosition; position <= last; ++position) {
+  for (int position = site.TextPosition; position <= last; ++position) {
     auto c = static_cast<std::uint8_t>(run.SourceText[position]);
     ScannerState next = NextState(state, ClassInState(state, openQuote, c));
     if (next != state) {
       if (state == ScannerState::InOperandLabel) {
-        Splice(run, entry, statementIsEquate, placeholders, name, selector, out);
+        Splice(run, site, statementIsEquate, placeholders, name, selector, out);
         name = BlankName();
       }
       charsInState = 0;
@@ -149,6 +139,20 @@ RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry
     if (state == ScannerState::InOperandLabel) PutNameChar(name, charsInState, c);
   }
   return out;
+}
+
+std::optional<RebuiltStatement> ByteForm(const RunState& run, const RebuildSite& site,
+                                         StatementKind kind, bool allLabelsKnown) {
+  if (allLabelsKnown || kind != StatementKind::Instruction) return std::nullopt;
+  RebuiltStatement byteForm = RebuildStatement(run, site, Placeholders::Byte);
+  if (byteForm.TooLong) return std::nullopt;
+  return byteForm;
+}
+
+void PassOnEquate(RunState& run, StatementKind kind, EntryIndex lineLabel) {
+  if (kind != StatementKind::Equate || lineLabel == NoEntry) return;
+  const LabelEntry& label = run.LabelTable[lineLabel];
+  if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, lineLabel);
 }
 
 void ResolvePending(RunState& run, EntryIndex labelIndex) {

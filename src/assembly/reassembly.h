@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "assembly/statement.h"
 #include "labels/pending_table.h"
@@ -17,11 +18,28 @@ struct RebuiltStatement {
   bool TooLong = false;        // the digits would not fit 80 positions
 };
 
-// Reads the entry's kept text (up to its CR) with the scanner's line syntax, so that it finds
-// exactly the references the scanner found, and puts in each the value its label has now. Only
-// the entry's TextPosition, Location and LineLabel are read.
-RebuiltStatement RebuildStatement(const RunState& run, const PendingEntry& entry,
+// Where a statement to rebuild stands: its kept text, its location, and the label of its line's
+// label field (which a "=" statement gives its value to).
+struct RebuildSite {
+  std::uint16_t TextPosition = 0;
+  std::uint16_t Location = 0;
+  EntryIndex LineLabel = NoEntry;
+};
+
+// Reads the statement's kept text (up to its CR) with the scanner's line syntax, so that it finds
+// exactly the references the scanner found, and puts in each the value its label has now.
+RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
                                   Placeholders placeholders = Placeholders::Wide);
+
+// The same statement with placeholders that fit a byte, which statement assembly tries should
+// the encoder refuse the wide ones: only for an instruction that waits for labels (not
+// `allLabelsKnown`), and only when its digits fit.
+std::optional<RebuiltStatement> ByteForm(const RunState& run, const RebuildSite& site,
+                                         StatementKind kind, bool allLabelsKnown);
+
+// After a "=" statement: when it gave the line's label a final value, the statements waiting for
+// that label follow.
+void PassOnEquate(RunState& run, StatementKind kind, EntryIndex lineLabel);
 
 // The label at `labelIndex` has just got its value: every statement waiting for it is rebuilt
 // from its kept text and assembled again at its old location.

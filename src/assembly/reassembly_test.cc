@@ -49,13 +49,10 @@ class RebuildingService : public EncoderService {
     const RunState& run = *Owner.Run;
     // A re-assembly hands over a buffer of its own; the scanner's is the pass's statement text.
     if (statement.data() == run.Pass.StatementText.data() + 1) {
-      PendingEntry entry;
-      entry.TextPosition = run.SourceTextStart;
-      entry.Location = location;
-      entry.LineLabel = run.Pass.LabelIndex;
+      RebuildSite site{run.SourceTextStart, location, run.Pass.LabelIndex};
       std::string kept(run.SourceText.data() + run.SourceTextStart,
                        run.SourceTextNext - run.SourceTextStart);
-      Calls.push_back({std::string(statement), Prepared(RebuildStatement(run, entry)),
+      Calls.push_back({std::string(statement), Prepared(RebuildStatement(run, site)),
                        kept.find('%') != std::string::npos});
     }
     return EncoderService::AssembleLine(statement, location, objectCode, index);

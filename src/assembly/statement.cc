@@ -138,7 +138,7 @@ void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint1
   if (numbers.empty()) return;
   if (run.FastMode && run.StatementMessageLine != call.LineNumber) {
     ShowKeptStatement(run, 20);
-    if (call.Text[1] != '.' && call.Text[1] != '=') {
+    if (KindOf(call.Text, call.Length) == StatementKind::Instruction) {
       ListBytes(run, start, static_cast<std::uint16_t>(call.Location - start));
     }
   }
@@ -152,16 +152,14 @@ void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint1
 StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
   StatementResult result;
   const std::uint16_t start = call.Location;
-  if (call.Length > 0) {
-    if (call.Text[1] == '.') {
-      result = AssembleDirective(run, call);
-    } else if (call.Text[1] == '=') {
-      result = AssignEquate(run, call);
-    } else {
-      result = AssembleInstruction(run, call);
-    }
-    if (call.FirstAssembly) WarnOfLabelLikeNumbers(run, call, start);
+  const StatementKind kind = KindOf(call.Text, call.Length);
+  switch (kind) {
+    case StatementKind::Empty: break;
+    case StatementKind::Directive: result = AssembleDirective(run, call); break;
+    case StatementKind::Equate: result = AssignEquate(run, call); break;
+    case StatementKind::Instruction: result = AssembleInstruction(run, call); break;
   }
+  if (call.FirstAssembly && kind != StatementKind::Empty) WarnOfLabelLikeNumbers(run, call, start);
   if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
   return result;
 }

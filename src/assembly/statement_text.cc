@@ -21,6 +21,12 @@ std::array<char, 4> MnemonicStart(const char* text, std::uint16_t length) {
 
 }  // namespace
 
+StatementKind KindOf(const char* text, std::uint16_t length) {
+  if (length == 0) return StatementKind::Empty;
+  if (text[1] == '.') return StatementKind::Directive;
+  return text[1] == '=' ? StatementKind::Equate : StatementKind::Instruction;
+}
+
 bool IsOrgDirective(const char* text, std::uint16_t length) {
   return length >= 4 && text[1] == '.' && UpperCase(text[2]) == 'O' && UpperCase(text[3]) == 'R' &&
          UpperCase(text[4]) == 'G';

@@ -15,6 +15,11 @@ namespace asm88 {
 constexpr int StatementTextSize = 80;
 using StatementBuffer = std::array<char, StatementTextSize + 1>;
 
+// What a statement is, by its first character: "." a directive, "=" an equate, anything else an
+// instruction for the line-assembly service.
+enum class StatementKind : std::uint8_t { Empty, Directive, Equate, Instruction };
+StatementKind KindOf(const char* text, std::uint16_t length);
+
 // A ".ORG" statement, in any case of its letters.
 bool IsOrgDirective(const char* text, std::uint16_t length);
 

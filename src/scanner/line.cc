@@ -1,5 +1,6 @@
 #include "scanner/line.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -171,10 +172,6 @@ void RefuseStatement(RunState& run, MessageId message) {
   DiscardLinePending(run);
 }
 
-bool IsInstruction(const AssemblyPass& pass) {
-  return pass.StatementLength > 0 && pass.StatementText[1] != '.' && pass.StatementText[1] != '=';
-}
-
 // The CR of a well-formed line: its statement is assembled, and waiting statements follow a "="
 // that gave its label a value.
 void EndStatement(RunState& run) {
@@ -189,17 +186,10 @@ void EndStatement(RunState& run) {
     // stays where it is.
     RefuseStatement(run, MessageId::ForwardReferenceInOrg);
   } else if (pass.StatementLength > 0) {
-    // The same statement with placeholders that fit a byte, should the encoder refuse 8080h.
-    RebuiltStatement byteForm;
-    bool retry = pass.LinePendingCount > 0 && IsInstruction(pass);
-    if (retry) {
-      PendingEntry line;
-      line.TextPosition = run.SourceTextStart;
-      line.Location = run.ObjectCodePointer;
-      line.LineLabel = pass.LabelIndex;
-      byteForm = RebuildStatement(run, line, Placeholders::Byte);
-      retry = !byteForm.TooLong;
-    }
+    const StatementKind kind = KindOf(pass.StatementText.data(), pass.StatementLength);
+    const bool allLabelsKnown = pass.LinePendingCount == 0;
+    std::optional<RebuiltStatement> byteForm = ByteForm(
+        run, {run.SourceTextStart, run.ObjectCodePointer, pass.LabelIndex}, kind, allLabelsKnown);
     StatementResult result =
         AssembleStatement(run, {.Text = pass.StatementText.data(),
                                 .Length = pass.StatementLength,
@@ -207,14 +197,10 @@ void EndStatement(RunState& run) {
                                 .LineNumber = run.LineNumber,
                                 .FirstAssembly = true,
                                 .EquateLabel = pass.LabelIndex,
-                                .AllLabelsKnown = pass.LinePendingCount == 0,
-                                .ByteText = retry ? byteForm.Text.data() : nullptr,
-                                .ByteLength = retry ? byteForm.Length : std::uint16_t{0}});
-    // A "=" that gave its label a final value lets the statements waiting for it follow.
-    if (pass.StatementText[1] == '=' && pass.LabelIndex != NoEntry) {
-      const LabelEntry& label = run.LabelTable[pass.LabelIndex];
-      if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, pass.LabelIndex);
-    }
+                                .AllLabelsKnown = allLabelsKnown,
+                                .ByteText = byteForm ? byteForm->Text.data() : nullptr,
+                                .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
+    PassOnEquate(run, kind, pass.LabelIndex);
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
       PendingEntry& entry = run.PendingTable[pass.LinePendingRefs[i]];
       entry.EndLocation = run.ObjectCodePointer;
