@@ -75,7 +75,8 @@ void CloseListing(RunState& run) {
   CaptureScreenLine(run);
 }
 
-[[noreturn]] void Refuse(RunState& run, const std::string& output, const std::string& other) {
+[[noreturn]] void RefuseToReplace(RunState& run, const std::string& output,
+                                  const std::string& other) {
   ShowMessage(run, MessageId::SameFile, 0, {output, other});
   throw RunStop{RefusedStatus};
 }
@@ -90,24 +91,14 @@ void OpenOutputs(RunState& run) {
   if (run.OutputMode) dump = std::make_unique<OutputFile>(run.PathName + ".DMP");
   std::optional<FileIdentity> sourceId = IdentityOf(source);
   std::optional<FileIdentity> objectId = IdentityOf(object);
-  if (dump && SameFile(dump->Identity(), sourceId)) RefuseOutput(run, *dump, source);
-  if (dump && SameFile(dump->Identity(), objectId)) RefuseOutput(run, *dump, object);
+  if (dump) RefuseIfAnotherFile(run, *dump, {{source, sourceId}, {object, objectId}});
   if (objectId && SameFile(*objectId, sourceId)) {
     if (dump) dump->Abandon();
-    Refuse(run, object, source);
+    RefuseToReplace(run, object, source);
   }
   if (dump) {
     dump->Empty();
     run.DumpFile = std::move(dump);
-  }
-}
-
-// Ends a report that a break may cut short; what it reports has happened all the same.
-template <typename Report>
-void ShowUnbroken(Report report) {
-  try {
-    report();
-  } catch (const RunStop&) {
   }
 }
 
@@ -175,9 +166,20 @@ bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& oth
   return output.Regular && output == other;
 }
 
-void RefuseOutput(RunState& run, OutputFile& output, const std::string& other) {
-  output.Abandon();
-  Refuse(run, output.Name(), other);
+std::vector<NamedIdentity> OpenFilesOf(const RunState& run) {
+  std::vector<NamedIdentity> files;
+  if (run.SourceFile) files.push_back({run.SourceName, run.SourceFile->Identity()});
+  if (run.DumpFile) files.push_back({run.DumpFile->Name(), run.DumpFile->Identity()});
+  return files;
+}
+
+void RefuseIfAnotherFile(RunState& run, OutputFile& output,
+                         const std::vector<NamedIdentity>& others) {
+  for (const NamedIdentity& other : others) {
+    if (!SameFile(output.Identity(), other.Identity)) continue;
+    output.Abandon();
+    RefuseToReplace(run, output.Name(), other.Name);
+  }
 }
 
 void RemoveStaleObject(RunState& run) {
@@ -186,8 +188,9 @@ void RemoveStaleObject(RunState& run) {
   std::optional<FileIdentity> object = IdentityOf(path);
   if (!object) return;
   // Never the source or the dump under another name, never a device or a folder.
-  if (object == run.SourceFile->Identity()) return;
-  if (run.DumpFile && object == run.DumpFile->Identity()) return;
+  for (const NamedIdentity& file : OpenFilesOf(run)) {
+    if (SameFile(*object, file.Identity)) return;
+  }
   std::error_code ignored;
   namespace fs = std::filesystem;
   fs::file_status status = fs::status(path, ignored);

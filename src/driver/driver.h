@@ -8,6 +8,7 @@
 #include "driver/command_line.h"
 #include "driver/run_state.h"
 #include "platform/files.h"
+#include "platform/run_stop.h"
 
 namespace asm88 {
 
@@ -31,10 +32,29 @@ int FailureStatus(RunState& run, const FileError& error);
 // Whether writing `output` would destroy the file `other` names: one plain file under two names.
 bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& other);
 
-// Refuses to write `output`, which is the file `other` of the run under another name: it is
-// closed unwritten (and taken away again if its opening made it), the refusal is shown, and the
-// run ends with its status.
-[[noreturn]] void RefuseOutput(RunState& run, OutputFile& output, const std::string& other);
+// A file of the run that an output must not be: its name as messages give it, and the file it is.
+struct NamedIdentity {
+  std::string Name;
+  std::optional<FileIdentity> Identity;
+};
+
+// The files the run holds open: the source, and the dump in -O mode.
+std::vector<NamedIdentity> OpenFilesOf(const RunState& run);
+
+// Refuses to write `output` when it is one of `others` under another name: it is closed
+// unwritten (and taken away again if its opening made it), the refusal is shown, and the run
+// ends with its status.
+void RefuseIfAnotherFile(RunState& run, OutputFile& output,
+                         const std::vector<NamedIdentity>& others);
+
+// Ends a report that a break may cut short; what it reports has happened all the same.
+template <typename Report>
+void ShowUnbroken(Report report) {
+  try {
+    report();
+  } catch (const RunStop&) {
+  }
+}
 
 // For every end without this run's PATHNAME.COM after the source was opened (a limit, a break,
 // a failure, a signal): an older object file goes, so that it is not taken for this run's

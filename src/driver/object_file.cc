@@ -50,11 +50,10 @@ void CutRangeToBuffer(RunState& run) {
                                              const std::string& path, bool removed) {
   int status = FailureStatus(run, error);
   // A break while this is shown must not change what happened to the file.
-  try {
+  ShowUnbroken([&] {
     ShowRunTimeError(run, error);
     ShowMessage(run, removed ? MessageId::IncompleteRemoved : MessageId::Incomplete, 0, {path});
-  } catch (const RunStop&) {
-  }
+  });
   throw RunStop{status};
 }
 
@@ -69,12 +68,7 @@ void WriteObjectImage(RunState& run) {
   std::string path = run.PathName + ".COM";
   auto objectFile = std::make_unique<OutputFile>(path);
   // Checked at the start by name; opened, it is checked again as the file it is.
-  if (run.SourceFile && SameFile(objectFile->Identity(), run.SourceFile->Identity())) {
-    RefuseOutput(run, *objectFile, run.SourceName);
-  }
-  if (run.DumpFile && SameFile(objectFile->Identity(), run.DumpFile->Identity())) {
-    RefuseOutput(run, *objectFile, run.DumpFile->Name());
-  }
+  RefuseIfAnotherFile(run, *objectFile, OpenFilesOf(run));
   if (run.StartOffset == 0xFFFF) run.StartOffset = 0x0100;
   if (run.HighestPointer < run.StartOffset) run.HighestPointer = run.StartOffset;
   try {
