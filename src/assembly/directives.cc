@@ -34,21 +34,11 @@ std::uint16_t EvaluateGathered(const StatementCall& call, int from, OperandFault
 // cannot change, the others waiting for the statement to be assembled again with the values.
 // Assembled again, the fault goes to the caller, who tells it when it is news.
 StatementResult Tell(RunState& run, const StatementCall& call, const OperandFaults& faults) {
-  StatementResult result;
-  if (!call.FirstAssembly) {
-    if (faults.First) {
-      result.Error = faults.First->Id;
-      result.ErrorNamed = faults.First->Named;
-    }
-    return result;
-  }
-  const std::optional<OperandFault>& told = call.AllLabelsKnown ? faults.First : faults.FirstInText;
-  if (told) {
-    ShowMessage(run, told->Id, call.LineNumber, {told->Named});
-    result.Error = told->Id;
-    result.Refused = true;
-  }
-  return result;
+  const std::optional<OperandFault>& told =
+      !call.FirstAssembly || call.AllLabelsKnown ? faults.First : faults.FirstInText;
+  if (!told) return {};
+  if (call.FirstAssembly) ShowMessage(run, told->Id, call.LineNumber, {told->Named});
+  return {StoredWithError{told->Id, told->Named}};
 }
 
 StatementResult ReportDirectiveError(RunState& run, const StatementCall& call, MessageId message) {

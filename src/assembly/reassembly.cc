@@ -47,6 +47,28 @@ void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
   for (int at = from; at < to && at < ObjectCodeSize; ++at) run.ObjectCode[at] = Nop;
 }
 
+// What the last assembly of a statement found, at the statement's location. An error is news
+// unless the first assembly reported one; a branch out of reach is told in any case, now with its
+// real target. An assumed size is news when the listing told of the other.
+void ReportReassembly(RunState& run, const PendingEntry& entry, const StatementResult& result) {
+  if (const auto* refused = std::get_if<Refused>(&result.Outcome)) {
+    if (!entry.FirstErrorShown || refused->Message == MessageId::BranchOutOfRange) {
+      ShowReassemblyMessage(run, refused->Message, entry.Location, entry.Line);
+    }
+  } else if (const auto* error = std::get_if<StoredWithError>(&result.Outcome)) {
+    if (!entry.FirstErrorShown) {
+      ShowReassemblyMessage(run, error->Message, entry.Location, entry.Line, {error->Named});
+    }
+  } else if (const auto* warned = std::get_if<StoredWithWarning>(&result.Outcome)) {
+    if (entry.FirstAssumed != AssumedSize::NotAssumed && warned->Assumed != entry.FirstAssumed) {
+      ShowReassemblyMessage(
+          run,
+          warned->Assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed,
+          entry.Location, entry.Line);
+    }
+  }
+}
+
 void Reassemble(RunState& run, const PendingEntry& entry) {
   const RebuildSite site{entry.TextPosition, entry.Location, entry.LineLabel};
   RebuiltStatement statement = RebuildStatement(run, site);
@@ -85,21 +107,7 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
     return;
   }
   Fill(run, location, entry.EndLocation);
-  // An error is news unless the first assembly reported one; a branch out of reach is told
-  // in any case, now with its real target. A directive keeps its bytes and is told at its start.
-  if (final && result.Error && (!entry.FirstRefused || result.OutOfRange)) {
-    ShowReassemblyMessage(run, *result.Error,
-                          kind == StatementKind::Instruction ? location : entry.Location,
-                          entry.Line, {result.ErrorNamed});
-  }
-  // The listing told of one assumed size; the code now holds the other.
-  AssumedSize assumed = result.Assumed;
-  if (final && assumed != AssumedSize::NotAssumed &&
-      entry.FirstAssumed != AssumedSize::NotAssumed && assumed != entry.FirstAssumed) {
-    ShowReassemblyMessage(
-        run, assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed,
-        entry.Location, entry.Line);
-  }
+  if (final) ReportReassembly(run, entry, result);
 
   PassOnEquate(run, kind, entry.LineLabel);
 }

@@ -43,9 +43,8 @@ class RebuildingService : public EncoderService {
   explicit RebuildingService(const Harness& h) : Owner(h) {}
   std::vector<Handed> Calls;
 
-  encoder::LineResult AssembleLine(std::string_view statement, std::uint16_t location,
-                                   std::span<std::uint8_t> objectCode,
-                                   std::uint16_t index) override {
+  ServiceResult AssembleLine(std::string_view statement, std::uint16_t location,
+                             std::span<std::uint8_t> objectCode, std::uint16_t index) override {
     const RunState& run = *Owner.Run;
     // A re-assembly hands over a buffer of its own; the scanner's is the pass's statement text.
     if (statement.data() == run.Pass.StatementText.data() + 1) {

@@ -18,19 +18,12 @@ namespace asm88 {
 
 namespace {
 
-AssumedSize AssumedSizeOf(const encoder::LineResult& result) {
-  if (result.WarningCode == encoder::NoWarning) return AssumedSize::NotAssumed;
-  return result.WarningCode == encoder::ByteAssumed ? AssumedSize::Byte : AssumedSize::Word;
+MessageId WarningMessage(AssumedSize assumed) {
+  return assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed;
 }
 
-// A warning's text wins over an error's: its bytes stand.
-MessageId ResultMessage(const encoder::LineResult& result) {
-  switch (AssumedSizeOf(result)) {
-    case AssumedSize::Byte: return MessageId::ByteAssumed;
-    case AssumedSize::Word: return MessageId::WordAssumed;
-    case AssumedSize::NotAssumed: break;
-  }
-  switch (result.ErrorCode) {
+MessageId ErrorMessage(const EncoderError& error) {
+  switch (error.Code) {
     case encoder::UnknownInstruction: return MessageId::UnknownInstruction;
     case encoder::InvalidOperandFormat: return MessageId::InvalidOperandFormat;
     case encoder::OperandsCannotBeMatched: return MessageId::OperandsCannotBeMatched;
@@ -51,14 +44,11 @@ void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
   screen.Write(digits);
 }
 
-bool IsRefusal(const encoder::LineResult& result) {
-  return result.ErrorCode != encoder::NoError && result.WarningCode == encoder::NoWarning;
-}
-
 // The refusals a placeholder can cause: 8080h fits no byte and is out of a short branch's reach.
-bool PlaceholderMayBeTheCause(const encoder::LineResult& result) {
-  return IsRefusal(result) && (result.ErrorCode == encoder::OperandsCannotBeMatched ||
-                               result.ErrorCode == encoder::BranchOutOfRange);
+bool PlaceholderMayBeTheCause(const ServiceResult& result) {
+  const auto* error = std::get_if<EncoderError>(&result);
+  return error != nullptr && (error->Code == encoder::OperandsCannotBeMatched ||
+                              error->Code == encoder::BranchOutOfRange);
 }
 
 // Upper case outside quotes (a quoted character is the byte written), without trailing blanks
@@ -76,57 +66,57 @@ std::string_view Prepare(char* text, std::uint16_t length) {
 // In first assembly the bytes go straight into the object code. Assembled again, a statement is
 // encoded aside and its bytes are copied in only when they fit its room, so that the code after
 // it stays as it is.
-encoder::LineResult Encode(RunState& run, const StatementCall& call, std::string_view text) {
+ServiceResult Encode(RunState& run, const StatementCall& call, std::string_view text) {
   std::span<std::uint8_t> target =
       call.FirstAssembly ? std::span<std::uint8_t>(run.ObjectCode) : run.ReassemblyScratch;
   return run.Io.Service.AssembleLine(text, call.Location, target, call.Location);
 }
 
 StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
-  encoder::LineResult result = Encode(run, call, Prepare(call.Text, call.Length));
+  ServiceResult result = Encode(run, call, Prepare(call.Text, call.Length));
   // A placeholder that fits no byte must not cost the statement its room: with placeholders that
   // fit one it takes the room its final value will need, and is assembled again with that value.
   if (PlaceholderMayBeTheCause(result) && call.ByteText != nullptr) {
-    encoder::LineResult retry = Encode(run, call, Prepare(call.ByteText, call.ByteLength));
-    if (!IsRefusal(retry)) result = retry;
+    ServiceResult retry = Encode(run, call, Prepare(call.ByteText, call.ByteLength));
+    if (!std::holds_alternative<EncoderError>(retry)) result = retry;
   }
 
+  if (const auto* error = std::get_if<EncoderError>(&result)) {
+    // Whether or not the caller shows a message for it, an error leaves the normal attribute,
+    // as a shown message does.
+    if (!call.FirstAssembly) {
+      run.Io.Display.NormalIntensity();
+    } else {
+      ShowMessage(run, ErrorMessage(*error), call.LineNumber);
+    }
+    return {Refused{ErrorMessage(*error)}};
+  }
+  const auto* warned = std::get_if<EncodedWithWarning>(&result);
+  const std::uint16_t stored = warned ? warned->Count : std::get<EncodedBytes>(result).Count;
   std::uint16_t& location = call.Location;
   auto count = static_cast<std::uint16_t>(
-      std::min<int>(result.ByteCount, ObjectCodeSize - static_cast<int>(location)));
-  AssumedSize assumed = AssumedSizeOf(result);
-  bool warning = assumed != AssumedSize::NotAssumed;
-  StatementResult outcome{.Assumed = assumed,
-                          .Refused = IsRefusal(result),
-                          .Error = {},
-                          .ErrorNamed = {},
-                          .OutOfRange = result.ErrorCode == encoder::BranchOutOfRange};
-  if (result.ErrorCode != encoder::NoError) outcome.Error = ResultMessage(result);
+      std::min<int>(stored, ObjectCodeSize - static_cast<int>(location)));
+  StatementResult outcome;
+  if (warned) outcome.Outcome = StoredWithWarning{warned->Assumed};
 
   if (!call.FirstAssembly) {
-    // Whether or not the caller shows a message for it, an error or warning leaves the normal
-    // attribute, as a shown message does.
-    if (result.ErrorCode != encoder::NoError || warning) run.Io.Display.NormalIntensity();
-    if (!IsRefusal(result)) {
-      if (location + count <= call.RoomEnd) {
-        std::copy_n(run.ReassemblyScratch.begin() + location, count,
-                    run.ObjectCode.begin() + location);
-      }
-      location = static_cast<std::uint16_t>(location + count);
+    if (warned) run.Io.Display.NormalIntensity();
+    if (location + count <= call.RoomEnd) {
+      std::copy_n(run.ReassemblyScratch.begin() + location, count,
+                  run.ObjectCode.begin() + location);
     }
+    location = static_cast<std::uint16_t>(location + count);
     return outcome;
   }
-  if (result.ErrorCode == encoder::NoError && !warning) {
+  if (!warned) {
     if (!run.FastMode) ListBytes(run, location, count);
     location = static_cast<std::uint16_t>(location + count);
     return outcome;
   }
-  if (warning) {
-    if (run.FastMode) ShowKeptStatement(run, 20);
-    ListBytes(run, location, count);
-    location = static_cast<std::uint16_t>(location + count);
-  }
-  ShowMessage(run, ResultMessage(result), call.LineNumber);
+  if (run.FastMode) ShowKeptStatement(run, 20);
+  ListBytes(run, location, count);
+  location = static_cast<std::uint16_t>(location + count);
+  ShowMessage(run, WarningMessage(warned->Assumed), call.LineNumber);
   return outcome;
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "assembly/statement_text.h"
 #include "common/types.h"
@@ -41,18 +41,33 @@ struct StatementCall {
   std::uint16_t ByteLength = 0;
 };
 
+// What became of a statement. An error or a warning has been shown in first assembly (an error
+// of a directive whose labels are still to come only when their values cannot change it);
+// assembled again, nothing is shown, for the caller to decide.
+struct Stored {};
+struct StoredWithWarning {
+  AssumedSize Assumed;  // the operand size the service assumed; the bytes stand
+};
+// An instruction the service refused: it took no room.
+struct Refused {
+  MessageId Message;
+};
+// A directive whose operands hold what is not understood: it still had its effect.
+struct StoredWithError {
+  MessageId Message;
+  std::string Named;  // the value the message names
+};
 struct StatementResult {
-  AssumedSize Assumed = AssumedSize::NotAssumed;  // the operand size the service assumed
-  // An error was shown for the statement: an instruction refused (an error without a warning)
-  // takes no room; a directive keeps its effect.
-  bool Refused = false;
-  // The statement has an error: what to say (for an instruction a warning's text wins, its bytes
-  // stand), the value its message names, and whether it was a branch out of reach. In first
-  // assembly it has been shown, as far as it is told then; assembled again, nothing is shown
-  // here, for the caller to decide.
-  std::optional<MessageId> Error;
-  std::string ErrorNamed;
-  bool OutOfRange = false;
+  std::variant<Stored, StoredWithWarning, Refused, StoredWithError> Outcome;
+
+  AssumedSize Assumed() const {
+    const auto* warned = std::get_if<StoredWithWarning>(&Outcome);
+    return warned ? warned->Assumed : AssumedSize::NotAssumed;
+  }
+  bool HasError() const {
+    return std::holds_alternative<Refused>(Outcome) ||
+           std::holds_alternative<StoredWithError>(Outcome);
+  }
 };
 
 // Assembles one statement: "." and "=" statements are directives, every other statement goes

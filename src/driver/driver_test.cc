@@ -292,8 +292,8 @@ TEST_F(DriverRun, FailedReadInFastModeIsReportedBelowTheProgressRow) {
 // Ctrl-C typed once the failure has happened, while its report is on the way.
 class BreakDuringReport : public LineAssemblyService, public BreakCheck {
  public:
-  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
-                                   std::uint16_t) override {
+  ServiceResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
+                             std::uint16_t) override {
     Armed = true;
     throw FileError("TEST.ASM", "read", EIO);
   }

@@ -175,9 +175,8 @@ TEST_F(OutputFiles, SourceThatIsALinkToTheDumpNotMadeYetIsRefused) {
 // the object file, opened at the end, is checked again as the file it is.
 class LinkingService : public EncoderService {
  public:
-  encoder::LineResult AssembleLine(std::string_view statement, std::uint16_t location,
-                                   std::span<std::uint8_t> objectCode,
-                                   std::uint16_t index) override {
+  ServiceResult AssembleLine(std::string_view statement, std::uint16_t location,
+                             std::span<std::uint8_t> objectCode, std::uint16_t index) override {
     if (!fs::exists("TEST.COM")) fs::create_hard_link("TEST.ASM", "TEST.COM");
     return EncoderService::AssembleLine(statement, location, objectCode, index);
   }

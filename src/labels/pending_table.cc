@@ -34,7 +34,7 @@ EntryIndex AllocatePending(RunState& run, std::uint16_t location, std::uint16_t 
   entry.ChainLabel = NoEntry;
   entry.LineLabel = NoEntry;
   entry.FirstAssumed = AssumedSize::NotAssumed;
-  entry.FirstRefused = false;
+  entry.FirstErrorShown = false;
   if (textPosition < run.StatementWaiting.size()) ++run.StatementWaiting[textPosition];
   return i;
 }

@@ -33,9 +33,9 @@ struct PendingEntry {
   // The operand size the first assembly assumed, which the listing shows: a re-assembly that
   // assumes another one must say so.
   AssumedSize FirstAssumed = AssumedSize::NotAssumed;
-  // The first assembly refused the statement (and said so): its room is empty, and only what is
-  // new is reported when it is assembled again.
-  bool FirstRefused = false;
+  // The first assembly found an error in the statement and said so: only what is new is reported
+  // when it is assembled again.
+  bool FirstErrorShown = false;
 };
 
 // The entries in use, one bit each (entry n at bit n - 1), so that the lowest free one is found

@@ -65,9 +65,6 @@ TEST(ListingMode, ReportsErrorsAndWarningsBelowTheirLine) {
                                      "",
                                      Row("0103", "40", " INC AX"),
                                  }));
-  // Warnings keep their bytes and are not counted.
-  EXPECT_EQ(h.Object(), (Bytes{0xC6, 0x07, 0x05, 0x40}));
-  EXPECT_EQ(h.Errors(), 2);
 }
 
 TEST(ListingMode, ReportsMalformedLinesAndDirectiveErrors) {

@@ -204,8 +204,8 @@ void EndStatement(RunState& run) {
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
       PendingEntry& entry = run.PendingTable[pass.LinePendingRefs[i]];
       entry.EndLocation = run.ObjectCodePointer;
-      entry.FirstAssumed = result.Assumed;
-      entry.FirstRefused = result.Refused;
+      entry.FirstAssumed = result.Assumed();
+      entry.FirstErrorShown = result.HasError();
     }
   }
 }

@@ -22,9 +22,8 @@ class RecordingService : public EncoderService {
  public:
   std::vector<std::string> Statements;
 
-  encoder::LineResult AssembleLine(std::string_view statement, std::uint16_t location,
-                                   std::span<std::uint8_t> objectCode,
-                                   std::uint16_t index) override {
+  ServiceResult AssembleLine(std::string_view statement, std::uint16_t location,
+                             std::span<std::uint8_t> objectCode, std::uint16_t index) override {
     Statements.emplace_back(statement);
     return EncoderService::AssembleLine(statement, location, objectCode, index);
   }
@@ -36,8 +35,8 @@ template <typename Stop>
 class StoppingService : public LineAssemblyService {
  public:
   explicit StoppingService(Stop stop) : Thrown(std::move(stop)) {}
-  encoder::LineResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
-                                   std::uint16_t) override {
+  ServiceResult AssembleLine(std::string_view, std::uint16_t, std::span<std::uint8_t>,
+                             std::uint16_t) override {
     throw Thrown;
   }
 
