@@ -36,9 +36,9 @@ std::uint16_t EvaluateGathered(const StatementCall& call, int from, OperandFault
 StatementResult Tell(RunState& run, const StatementCall& call, const OperandFaults& faults) {
   const std::optional<OperandFault>& told =
       !call.FirstAssembly || call.AllLabelsKnown ? faults.First : faults.FirstInText;
-  if (!told) return {};
+  if (!told) return {call.Location, Stored{}};
   if (call.FirstAssembly) ShowMessage(run, told->Id, call.LineNumber, {told->Named});
-  return {StoredWithError{told->Id, told->Named}};
+  return {call.Location, StoredWithError{told->Id, told->Named}};
 }
 
 StatementResult ReportDirectiveError(RunState& run, const StatementCall& call, MessageId message) {
@@ -47,10 +47,12 @@ StatementResult ReportDirectiveError(RunState& run, const StatementCall& call, M
   return Tell(run, call, faults);
 }
 
-void Org(RunState& run, const StatementCall& call, OperandFaults& faults) {
-  call.Location = EvaluateGathered(call, 5, faults);
-  if (call.Location < run.StartOffset) run.StartOffset = call.Location;
-  if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
+// Gives the new location.
+std::uint16_t Org(RunState& run, const StatementCall& call, OperandFaults& faults) {
+  std::uint16_t location = EvaluateGathered(call, 5, faults);
+  if (location < run.StartOffset) run.StartOffset = location;
+  if (location > run.HighestPointer) run.HighestPointer = location;
+  return location;
 }
 
 bool EndsItem(char c) { return IsBlank(c) || c == ',' || c == 'R' || c == 'r'; }
@@ -80,8 +82,8 @@ void NoteStray(const StatementCall& call, int p, OperandFaults& faults) {
 }
 
 // .DB and .DW: items (numbers and strings) separated by "," or blanks, optionally followed by R
-// and a repeat count.
-void DefineData(RunState& run, const StatementCall& call, OperandFaults& faults) {
+// and a repeat count. Gives the location after them.
+std::uint16_t DefineData(RunState& run, const StatementCall& call, OperandFaults& faults) {
   std::array<std::uint8_t, DataBytesSize> dataBytes{};
   int byteCount = 0;
   auto append = [&](std::uint8_t byte) {
@@ -161,7 +163,7 @@ void DefineData(RunState& run, const StatementCall& call, OperandFaults& faults)
     run.ObjectCode[static_cast<std::size_t>(at)] =
         dataBytes[static_cast<std::size_t>(i % byteCount)];
   }
-  call.Location = static_cast<std::uint16_t>(end);
+  return static_cast<std::uint16_t>(end);
 }
 
 }  // namespace
@@ -170,17 +172,20 @@ StatementResult AssembleDirective(RunState& run, const StatementCall& call) {
   char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
   char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';
   OperandFaults faults;
+  std::uint16_t end;
   if (c2 == 'O') {
     if (!IsOrgDirective(call.Text, call.Length)) {
       return ReportDirectiveError(run, call, MessageId::OrgExpected);
     }
-    Org(run, call, faults);
+    end = Org(run, call, faults);
   } else if (call.Length >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
-    DefineData(run, call, faults);
+    end = DefineData(run, call, faults);
   } else {
     return ReportDirectiveError(run, call, MessageId::DbOrDwExpected);
   }
-  return Tell(run, call, faults);
+  StatementResult result = Tell(run, call, faults);
+  result.End = end;
+  return result;
 }
 
 StatementResult AssignEquate(RunState& run, const StatementCall& call) {

@@ -86,11 +86,10 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   std::optional<RebuiltStatement> byteForm = ByteForm(run, site, kind, statement.AllLabelsKnown);
 
   std::uint16_t highest = run.HighestPointer;
-  std::uint16_t location = entry.Location;
   StatementResult result =
       AssembleStatement(run, {.Text = statement.Text.data(),
                               .Length = statement.Length,
-                              .Location = location,
+                              .Location = entry.Location,
                               .LineNumber = entry.Line,
                               .FirstAssembly = false,
                               .EquateLabel = entry.LineLabel,
@@ -99,14 +98,14 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
                               .ByteText = byteForm ? byteForm->Text.data() : nullptr,
                               .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
 
-  if (location > roomEnd) {
+  if (result.End > roomEnd) {
     // Nothing was stored: the statements after the room stay as they are.
     run.HighestPointer = highest;
     Fill(run, entry.Location, roomEnd);
     if (final) ShowReassemblyMessage(run, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
     return;
   }
-  Fill(run, location, entry.EndLocation);
+  Fill(run, result.End, entry.EndLocation);
   if (final) ReportReassembly(run, entry, result);
 
   PassOnEquate(run, kind, entry.LineLabel);

@@ -89,14 +89,14 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
     } else {
       ShowMessage(run, ErrorMessage(*error), call.LineNumber);
     }
-    return {Refused{ErrorMessage(*error)}};
+    return {call.Location, Refused{ErrorMessage(*error)}};
   }
   const auto* warned = std::get_if<EncodedWithWarning>(&result);
   const std::uint16_t stored = warned ? warned->Count : std::get<EncodedBytes>(result).Count;
-  std::uint16_t& location = call.Location;
+  const std::uint16_t location = call.Location;
   auto count = static_cast<std::uint16_t>(
       std::min<int>(stored, ObjectCodeSize - static_cast<int>(location)));
-  StatementResult outcome;
+  StatementResult outcome{static_cast<std::uint16_t>(location + count), Stored{}};
   if (warned) outcome.Outcome = StoredWithWarning{warned->Assumed};
 
   if (!call.FirstAssembly) {
@@ -105,17 +105,14 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
       std::copy_n(run.ReassemblyScratch.begin() + location, count,
                   run.ObjectCode.begin() + location);
     }
-    location = static_cast<std::uint16_t>(location + count);
     return outcome;
   }
   if (!warned) {
     if (!run.FastMode) ListBytes(run, location, count);
-    location = static_cast<std::uint16_t>(location + count);
     return outcome;
   }
   if (run.FastMode) ShowKeptStatement(run, 20);
   ListBytes(run, location, count);
-  location = static_cast<std::uint16_t>(location + count);
   ShowMessage(run, WarningMessage(warned->Assumed), call.LineNumber);
   return outcome;
 }
@@ -123,13 +120,13 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
 // A bare number spelled as a label known by now was most likely meant as that label: said, not
 // counted, the bytes as they are. In fast mode the row first gets the statement and its bytes,
 // as for any warning, unless a message on the statement has ended it already.
-void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint16_t start) {
+void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint16_t end) {
   std::vector<std::string> numbers = LabelLikeNumbers(run);
   if (numbers.empty()) return;
   if (run.FastMode && run.StatementMessageLine != call.LineNumber) {
     ShowKeptStatement(run, 20);
     if (KindOf(call.Text, call.Length) == StatementKind::Instruction) {
-      ListBytes(run, start, static_cast<std::uint16_t>(call.Location - start));
+      ListBytes(run, call.Location, static_cast<std::uint16_t>(end - call.Location));
     }
   }
   for (const std::string& number : numbers) {
@@ -140,8 +137,7 @@ void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint1
 }  // namespace
 
 StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
-  StatementResult result;
-  const std::uint16_t start = call.Location;
+  StatementResult result{call.Location, Stored{}};
   const StatementKind kind = KindOf(call.Text, call.Length);
   switch (kind) {
     case StatementKind::Empty: break;
@@ -149,8 +145,10 @@ StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
     case StatementKind::Equate: result = AssignEquate(run, call); break;
     case StatementKind::Instruction: result = AssembleInstruction(run, call); break;
   }
-  if (call.FirstAssembly && kind != StatementKind::Empty) WarnOfLabelLikeNumbers(run, call, start);
-  if (call.Location > run.HighestPointer) run.HighestPointer = call.Location;
+  if (call.FirstAssembly && kind != StatementKind::Empty) {
+    WarnOfLabelLikeNumbers(run, call, result.End);
+  }
+  if (result.End > run.HighestPointer) run.HighestPointer = result.End;
   return result;
 }
 

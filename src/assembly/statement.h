@@ -21,9 +21,9 @@ constexpr int ObjectCodeSize = 0x5010;
 struct StatementCall {
   char* Text;  // positions 1 to Length, as written; an instruction is upper-cased in place
   std::uint16_t Length;
-  std::uint16_t& Location;  // where the statement starts; advanced by the bytes kept
-  SourceLine LineNumber;    // shown in messages
-  bool FirstAssembly;       // false: assembled again while a later line is being read
+  std::uint16_t Location;  // where the statement starts
+  SourceLine LineNumber;   // shown in messages
+  bool FirstAssembly;      // false: assembled again while a later line is being read
   // The label a "=" statement gives its value to: the label field of the statement's own line
   // (-1: the line has none).
   EntryIndex EquateLabel;
@@ -32,8 +32,8 @@ struct StatementCall {
   // value only.
   bool AllLabelsKnown;
   // Assembled again: the end of the room the first assembly took. Nothing is stored from there
-  // on; a statement that needs more stores nothing and advances the location as far as it would
-  // reach, for the caller to see.
+  // on; a statement that needs more stores nothing, its end as far as it would reach, for the
+  // caller to see.
   std::uint16_t RoomEnd = 0;
   // The same instruction with placeholders that fit a byte (a branch to its own location), or
   // none. It is tried when the encoder refuses Text with its placeholders.
@@ -58,6 +58,7 @@ struct StoredWithError {
   std::string Named;  // the value the message names
 };
 struct StatementResult {
+  std::uint16_t End;  // the location after the statement: where the next one starts
   std::variant<Stored, StoredWithWarning, Refused, StoredWithError> Outcome;
 
   AssumedSize Assumed() const {

@@ -200,6 +200,7 @@ void EndStatement(RunState& run) {
                                 .AllLabelsKnown = allLabelsKnown,
                                 .ByteText = byteForm ? byteForm->Text.data() : nullptr,
                                 .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
+    run.ObjectCodePointer = result.End;
     PassOnEquate(run, kind, pass.LabelIndex);
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
       PendingEntry& entry = run.PendingTable[pass.LinePendingRefs[i]];
