@@ -93,7 +93,7 @@ Outcome Assemble(const std::string& option, const testing::ScratchDir& folder, C
     Fail(std::string("an exception left the run: ") + error.what());
   }
   renderer.Finish();
-  outcome.Errors = run->ErrorCount;
+  outcome.Errors = run->Listing.ErrorCount;
   outcome.Object = ReadFile(folder.File("T.COM"));
   outcome.Dump = ReadFile(folder.File("T.DMP"));
   outcome.Screen = Split(screenOut.Text(), "\n");

@@ -37,7 +37,9 @@ StatementResult Tell(RunState& run, const StatementCall& call, const OperandFaul
   const std::optional<OperandFault>& told =
       !call.FirstAssembly || call.AllLabelsKnown ? faults.First : faults.FirstInText;
   if (!told) return {call.Location, Stored{}};
-  if (call.FirstAssembly) ShowMessage(run, told->Id, call.LineNumber, {told->Named});
+  if (call.FirstAssembly) {
+    ShowStatementMessage(run.Listing, told->Id, call.LineNumber, call.AsRead, {told->Named});
+  }
   return {call.Location, StoredWithError{told->Id, told->Named}};
 }
 

@@ -8,6 +8,7 @@
 #include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "listing/listing.h"
+#include "listing/messages.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
@@ -15,12 +16,10 @@ namespace asm88 {
 namespace {
 
 // The line's statement as written: its kept text, with what did not fit there any more.
-std::string_view KeptStatement(const RunState& run, std::string& joined) {
-  std::string_view kept(run.SourceText.data() + run.SourceTextStart,
-                        run.SourceTextNext - run.SourceTextStart);
-  if (!run.Pass.SourceTextFull) return kept;
-  joined.assign(kept);
-  joined.append(run.Pass.KeptBeyond.data(), run.Pass.KeptBeyondLength);
+std::string_view KeptStatement(const StatementAsRead& asRead, std::string& joined) {
+  if (asRead.Beyond.empty()) return asRead.Kept;
+  joined.assign(asRead.Kept);
+  joined.append(asRead.Beyond);
   return joined;
 }
 
@@ -123,9 +122,9 @@ class OperandWords {
 
 }  // namespace
 
-std::vector<std::string> LabelLikeNumbers(const RunState& run) {
+std::vector<std::string> LabelLikeNumbers(const RunState& run, const StatementAsRead& asRead) {
   std::string joined;
-  std::string_view text = KeptStatement(run, joined);
+  std::string_view text = KeptStatement(asRead, joined);
   std::vector<std::string> found;
   OperandWords words(text);
   if (!words.Checked()) return found;

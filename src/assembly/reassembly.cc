@@ -53,16 +53,17 @@ void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
 void ReportReassembly(RunState& run, const PendingEntry& entry, const StatementResult& result) {
   if (const auto* refused = std::get_if<Refused>(&result.Outcome)) {
     if (!entry.FirstErrorShown || refused->Message == MessageId::BranchOutOfRange) {
-      ShowReassemblyMessage(run, refused->Message, entry.Location, entry.Line);
+      ShowReassemblyMessage(run.Listing, refused->Message, entry.Location, entry.Line);
     }
   } else if (const auto* error = std::get_if<StoredWithError>(&result.Outcome)) {
     if (!entry.FirstErrorShown) {
-      ShowReassemblyMessage(run, error->Message, entry.Location, entry.Line, {error->Named});
+      ShowReassemblyMessage(run.Listing, error->Message, entry.Location, entry.Line,
+                            {error->Named});
     }
   } else if (const auto* warned = std::get_if<StoredWithWarning>(&result.Outcome)) {
     if (entry.FirstAssumed != AssumedSize::NotAssumed && warned->Assumed != entry.FirstAssumed) {
       ShowReassemblyMessage(
-          run,
+          run.Listing,
           warned->Assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed,
           entry.Location, entry.Line);
     }
@@ -79,7 +80,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   bool final = statement.AllLabelsKnown && StatementWaiting(run, entry.TextPosition) == 0;
   if (statement.TooLong) {
     Fill(run, entry.Location, roomEnd);
-    if (final) ShowReassemblyMessage(run, MessageId::StatementTooLong, entry.Location, entry.Line);
+    if (final)
+      ShowReassemblyMessage(run.Listing, MessageId::StatementTooLong, entry.Location, entry.Line);
     return;
   }
   // While other labels of the statement are still to come, it keeps the room it took.
@@ -102,7 +104,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
     // Nothing was stored: the statements after the room stay as they are.
     run.HighestPointer = highest;
     Fill(run, entry.Location, roomEnd);
-    if (final) ShowReassemblyMessage(run, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
+    if (final)
+      ShowReassemblyMessage(run.Listing, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
     return;
   }
   Fill(run, result.End, entry.EndLocation);

@@ -33,7 +33,7 @@ MessageId ErrorMessage(const EncoderError& error) {
 }
 
 void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   screen.MoveCursor(6, screen.CursorRow());
   std::string digits;
   for (int i = 0; i < count; ++i) {
@@ -69,7 +69,7 @@ std::string_view Prepare(char* text, std::uint16_t length) {
 ServiceResult Encode(RunState& run, const StatementCall& call, std::string_view text) {
   std::span<std::uint8_t> target =
       call.FirstAssembly ? std::span<std::uint8_t>(run.ObjectCode) : run.ReassemblyScratch;
-  return run.Io.Service.AssembleLine(text, call.Location, target, call.Location);
+  return run.Service.AssembleLine(text, call.Location, target, call.Location);
 }
 
 StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
@@ -85,9 +85,9 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
     // Whether or not the caller shows a message for it, an error leaves the normal attribute,
     // as a shown message does.
     if (!call.FirstAssembly) {
-      run.Io.Display.NormalIntensity();
+      run.Listing.Display.NormalIntensity();
     } else {
-      ShowMessage(run, ErrorMessage(*error), call.LineNumber);
+      ShowStatementMessage(run.Listing, ErrorMessage(*error), call.LineNumber, call.AsRead);
     }
     return {call.Location, Refused{ErrorMessage(*error)}};
   }
@@ -100,7 +100,7 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
   if (warned) outcome.Outcome = StoredWithWarning{warned->Assumed};
 
   if (!call.FirstAssembly) {
-    if (warned) run.Io.Display.NormalIntensity();
+    if (warned) run.Listing.Display.NormalIntensity();
     if (location + count <= call.RoomEnd) {
       std::copy_n(run.ReassemblyScratch.begin() + location, count,
                   run.ObjectCode.begin() + location);
@@ -108,12 +108,12 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
     return outcome;
   }
   if (!warned) {
-    if (!run.FastMode) ListBytes(run, location, count);
+    if (!run.Listing.FastMode) ListBytes(run, location, count);
     return outcome;
   }
-  if (run.FastMode) ShowKeptStatement(run, 20);
+  if (run.Listing.FastMode) ShowKeptStatement(run.Listing, 20, call.AsRead);
   ListBytes(run, location, count);
-  ShowMessage(run, WarningMessage(warned->Assumed), call.LineNumber);
+  ShowStatementMessage(run.Listing, WarningMessage(warned->Assumed), call.LineNumber, call.AsRead);
   return outcome;
 }
 
@@ -121,16 +121,17 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
 // counted, the bytes as they are. In fast mode the row first gets the statement and its bytes,
 // as for any warning, unless a message on the statement has ended it already.
 void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint16_t end) {
-  std::vector<std::string> numbers = LabelLikeNumbers(run);
+  std::vector<std::string> numbers = LabelLikeNumbers(run, call.AsRead);
   if (numbers.empty()) return;
-  if (run.FastMode && run.StatementMessageLine != call.LineNumber) {
-    ShowKeptStatement(run, 20);
+  if (run.Listing.FastMode && run.Listing.StatementMessageLine != call.LineNumber) {
+    ShowKeptStatement(run.Listing, 20, call.AsRead);
     if (KindOf(call.Text, call.Length) == StatementKind::Instruction) {
       ListBytes(run, call.Location, static_cast<std::uint16_t>(end - call.Location));
     }
   }
   for (const std::string& number : numbers) {
-    ShowMessage(run, MessageId::AlsoALabel, call.LineNumber, {number, number});
+    ShowStatementMessage(run.Listing, MessageId::AlsoALabel, call.LineNumber, call.AsRead,
+                         {number, number});
   }
 }
 

@@ -39,6 +39,8 @@ struct StatementCall {
   // none. It is tried when the encoder refuses Text with its placeholders.
   char* ByteText = nullptr;
   std::uint16_t ByteLength = 0;
+  // First assembly: the statement as the line wrote it, for its messages.
+  StatementAsRead AsRead = {};
 };
 
 // What became of a statement. An error or a warning has been shown in first assembly (an error

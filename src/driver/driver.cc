@@ -33,15 +33,15 @@ void ShowBanner(Screen& screen) {
 void TakeRequest(RunState& run, const AssemblyRequest& request) {
   SourceChoice source = ChooseSource(request.PathName);
   run.PathName = source.PathName;
-  run.SourceName = source.SourceName;
-  run.OutputMode = request.OutputMode;
+  run.Listing.SourceName = source.SourceName;
+  run.Listing.OutputMode = request.OutputMode;
   // The command line never asks for both; the dump is the whole listing.
-  run.FastMode = request.FastMode && !request.OutputMode;
+  run.Listing.FastMode = request.FastMode && !request.OutputMode;
 }
 
 void WriteHeader(RunState& run) {
-  Screen& screen = run.Io.Display;
-  LocalTime now = run.Io.Time.Now();
+  Screen& screen = run.Listing.Display;
+  LocalTime now = run.Time.Now();
   screen.Write("ASSEMBLY OF  \"");
   screen.Write(UpperCase(run.PathName));
   screen.Write(".ASM\"  AT ");
@@ -57,27 +57,27 @@ void WriteHeader(RunState& run) {
   screen.Write("/");
   screen.WriteDecimal(static_cast<unsigned long>(now.Year));
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   // The pass opens each listed line with a line end of its own; fast mode needs
   // the same empty row made here.
-  if (run.FastMode) screen.EndLine();
+  if (run.Listing.FastMode) screen.EndLine();
 }
 
 void CloseListing(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   // The reports are in the start-up attribute, also after a last line with a "*".
   screen.NormalIntensity();
-  if (!run.FastMode) {
+  if (!run.Listing.FastMode) {
     screen.EndLine();
-    CaptureScreenLine(run);
+    CaptureScreenLine(run.Listing);
   }
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
 }
 
 [[noreturn]] void RefuseToReplace(RunState& run, const std::string& output,
                                   const std::string& other) {
-  ShowMessage(run, MessageId::SameFile, 0, {output, other});
+  ShowMessage(run.Listing, MessageId::SameFile, 0, {output, other});
   throw RunStop{RefusedStatus};
 }
 
@@ -85,10 +85,10 @@ void CloseListing(RunState& run) {
 // the source or the other output. The dump is opened (not cut) before the names are compared,
 // since through a link to no file yet its opening makes the file another name stands for.
 void OpenOutputs(RunState& run) {
-  const std::string& source = run.SourceName;
+  const std::string& source = run.Listing.SourceName;
   const std::string object = run.PathName + ".COM";
   std::unique_ptr<OutputFile> dump;
-  if (run.OutputMode) dump = std::make_unique<OutputFile>(run.PathName + ".DMP");
+  if (run.Listing.OutputMode) dump = std::make_unique<OutputFile>(run.PathName + ".DMP");
   std::optional<FileIdentity> sourceId = IdentityOf(source);
   std::optional<FileIdentity> objectId = IdentityOf(object);
   if (dump) RefuseIfAnotherFile(run, *dump, {{source, sourceId}, {object, objectId}});
@@ -98,7 +98,7 @@ void OpenOutputs(RunState& run) {
   }
   if (dump) {
     dump->Empty();
-    run.DumpFile = std::move(dump);
+    run.Listing.DumpFile = std::move(dump);
   }
 }
 
@@ -106,8 +106,8 @@ void OpenOutputs(RunState& run) {
 // failure the run ends with (the lines came before the stop), unless one was reported
 // already, which it must not hide; either way the dump is said to be incomplete.
 int SaveDump(RunState& run, int status, bool failureShown) {
-  if (!run.DumpFile) return status;
-  std::unique_ptr<OutputFile> dump = std::move(run.DumpFile);
+  if (!run.Listing.DumpFile) return status;
+  std::unique_ptr<OutputFile> dump = std::move(run.Listing.DumpFile);
   try {
     dump->Close();
   } catch (const FileError& error) {
@@ -119,13 +119,13 @@ int SaveDump(RunState& run, int status, bool failureShown) {
     }
   }
   if (dump->Incomplete()) {
-    ShowUnbroken([&] { ShowMessage(run, MessageId::Incomplete, 0, {dump->Name()}); });
+    ShowUnbroken([&] { ShowMessage(run.Listing, MessageId::Incomplete, 0, {dump->Name()}); });
   }
   return status;
 }
 
 void RunSteps(RunState& run, const AssemblyRequest& request) {
-  ShowBanner(run.Io.Display);
+  ShowBanner(run.Listing.Display);
   TakeRequest(run, request);
   OpenOutputs(run);
   WriteHeader(run);
@@ -147,7 +147,7 @@ int RunTimeErrorStatus(const FileError& error) {
 int FailureStatus(RunState& run, const FileError& error) {
   if (error.ErrorNumber == EINTR) {
     try {
-      run.Io.Display.CheckBreak();
+      run.Listing.Display.CheckBreak();
     } catch (const RunStop& stop) {
       return stop.ExitStatus;
     }
@@ -157,7 +157,7 @@ int FailureStatus(RunState& run, const FileError& error) {
 
 void ShowRunTimeError(RunState& run, const FileError& error) {
   ShowMessage(
-      run, MessageId::RunTimeError, 0,
+      run.Listing, MessageId::RunTimeError, 0,
       {std::to_string(error.ErrorNumber < 0 ? 0 : error.ErrorNumber), UpperCase(error.Operation),
        error.Path, error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
 }
@@ -168,8 +168,9 @@ bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& oth
 
 std::vector<NamedIdentity> OpenFilesOf(const RunState& run) {
   std::vector<NamedIdentity> files;
-  if (run.SourceFile) files.push_back({run.SourceName, run.SourceFile->Identity()});
-  if (run.DumpFile) files.push_back({run.DumpFile->Name(), run.DumpFile->Identity()});
+  if (run.SourceFile) files.push_back({run.Listing.SourceName, run.SourceFile->Identity()});
+  if (run.Listing.DumpFile)
+    files.push_back({run.Listing.DumpFile->Name(), run.Listing.DumpFile->Identity()});
   return files;
 }
 
@@ -201,7 +202,8 @@ void RemoveStaleObject(RunState& run) {
   bool removed = writable && fs::is_regular_file(fs::symlink_status(path, ignored)) &&
                  fs::remove(path, ignored);
   ShowUnbroken([&] {
-    ShowMessage(run, removed ? MessageId::EarlierObjectRemoved : MessageId::EarlierObjectKept, 0,
+    ShowMessage(run.Listing,
+                removed ? MessageId::EarlierObjectRemoved : MessageId::EarlierObjectKept, 0,
                 {path});
   });
 }
@@ -211,7 +213,7 @@ int RunProgram(RunState& run, const AssemblyRequest& request) {
   bool failureShown = false;
   try {
     RunSteps(run, request);
-    status = run.ErrorCount > 0 ? ErrorsCountedStatus : 0;
+    status = run.Listing.ErrorCount > 0 ? ErrorsCountedStatus : 0;
   } catch (const RunStop& stop) {
     status = stop.ExitStatus;
     // Any other stop comes after a failure that was reported, or from a signal.
@@ -225,7 +227,7 @@ int RunProgram(RunState& run, const AssemblyRequest& request) {
     RemoveStaleObject(run);
   }
   status = SaveDump(run, status, failureShown);
-  run.Io.Display.Flush();
+  run.Listing.Display.Flush();
   return status;
 }
 

@@ -26,13 +26,13 @@ void WriteName(Screen& screen, const LabelName8& name) {
 }
 
 void ListLabelsUsed(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   screen.Write("LABELS USED:");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   screen.Write("-----------");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   int cells = 0;
   for (int n = 1; n < LabelsEnd(run); ++n) {
     const LabelEntry& label = run.LabelTable[n];
@@ -49,26 +49,26 @@ void ListLabelsUsed(RunState& run) {
       screen.Write("     ");
     } else {
       screen.EndLine();
-      CaptureScreenLine(run);
-      ScrollLockPause(run);
+      CaptureScreenLine(run.Listing);
+      ScrollLockPause(run.Listing);
       cells = 0;
     }
   }
   if (cells > 0) {
     screen.EndLine();
-    CaptureScreenLine(run);
+    CaptureScreenLine(run.Listing);
   }
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
 }
 
 void ListUnknownLabels(RunState& run) {
   for (int n = 1; n < LabelsEnd(run); ++n) {
     const LabelEntry& label = run.LabelTable[n];
     if (label.Known()) continue;
-    ShowMessage(run, MessageId::UnknownLabel, 0,
+    ShowMessage(run.Listing, MessageId::UnknownLabel, 0,
                 {std::string_view(label.Name.data(), label.Name.size())});
-    ScrollLockPause(run);
+    ScrollLockPause(run.Listing);
   }
 }
 
@@ -87,23 +87,23 @@ std::string KeptStatement(const RunState& run, int position) {
 }
 
 void ReportPendingReferences(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   screen.EndLine();
-  ScrollLockPause(run);
+  ScrollLockPause(run.Listing);
   for (int n = 1; n <= PendingTableSize; ++n) {
     const PendingEntry& entry = run.PendingTable[n];
     if (!entry.InUse) continue;
-    ShowMessage(run, MessageId::UnknownLabelUsed, entry.Line,
+    ShowMessage(run.Listing, MessageId::UnknownLabelUsed, entry.Line,
                 {std::to_string(entry.Line), HexWord(entry.Location),
                  KeptStatement(run, entry.TextPosition)});
-    ScrollLockPause(run);
+    ScrollLockPause(run.Listing);
   }
 }
 
 }  // namespace
 
 void ReportLabels(RunState& run) {
-  if (run.FastMode) {
+  if (run.Listing.FastMode) {
     ListUnknownLabels(run);
   } else {
     ListLabelsUsed(run);

@@ -69,12 +69,12 @@ class DriverLabelsReport : public ::testing::Test {
   }
 
   void StartDump() {
-    Run().OutputMode = true;
-    Run().DumpFile = std::make_unique<OutputFile>(H.PathOf("TEST.DMP"));
+    Run().Listing.OutputMode = true;
+    Run().Listing.DumpFile = std::make_unique<OutputFile>(H.PathOf("TEST.DMP"));
   }
 
   std::string FinishDump() {
-    Run().DumpFile->Close();
+    Run().Listing.DumpFile->Close();
     return H.Dump();
   }
 
@@ -99,7 +99,7 @@ TEST_F(DriverLabelsReport, NoLabelsGivesTheHeadAndOneEmptyRow) {
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"LABELS USED:", "-----------", "", ""}));
   EXPECT_EQ(H.Display.CursorRow(), 5);
   EXPECT_EQ(H.Display.CursorColumn(), 1);
-  EXPECT_EQ(Run().ErrorCount, 0);
+  EXPECT_EQ(Run().Listing.ErrorCount, 0);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n");
 }
 
@@ -140,12 +140,12 @@ TEST_F(DriverLabelsReport, UnknownValueAloneIsInHighIntensity) {
     EXPECT_EQ(H.Display.CellAt(column, 3).Attr, Intensity::High) << column;
   }
   EXPECT_EQ(H.Display.CurrentIntensity(), Intensity::Normal);
-  EXPECT_EQ(Run().ErrorCount, 0);  // the label is no error; its references are
+  EXPECT_EQ(Run().Listing.ErrorCount, 0);  // the label is no error; its references are
 }
 
 TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
   AddLabels({{"DATA", false, 0}, {"LATE", false, 0}});
-  Run().ErrorCount = 2;
+  Run().Listing.ErrorCount = 2;
   // Line 10 took entry 1, freed by a reference resolved earlier; line 6 holds entry 3.
   AddReferences({
       {3, 6, 0x0105, "MOV BX,%DATA"},
@@ -161,7 +161,7 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
                             "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA",
                         }));
   EXPECT_EQ(H.Display.CursorRow(), 9);
-  EXPECT_EQ(Run().ErrorCount, 5);
+  EXPECT_EQ(Run().Listing.ErrorCount, 5);
   // The caption and the location are a message; the statement is not.
   EXPECT_EQ(H.Display.CellAt(1, 6).Attr, Intensity::High);
   EXPECT_EQ(H.Display.CellAt(38, 6).Attr, Intensity::High);
@@ -177,10 +177,10 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
 }
 
 TEST_F(DriverLabelsReport, ErrorCountStopsAtItsLargestValueRatherThanWrapping) {
-  Run().ErrorCount = 65534;
+  Run().Listing.ErrorCount = 65534;
   AddReferences({{1, 1, 0x100, "JMP %A"}, {2, 2, 0x102, "JMP %B"}});
   ReportLabels(Run());
-  EXPECT_EQ(Run().ErrorCount, 65535);
+  EXPECT_EQ(Run().Listing.ErrorCount, 65535);
 }
 
 // A tab (kept only inside quotes) is shown as blanks to its next stop, as in the listing.
@@ -201,13 +201,13 @@ TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) 
 }
 
 TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {
-  Run().FastMode = true;
+  Run().Listing.FastMode = true;
   AddLabels({{"AB", true, 0x0100}, {"START", false, 0}, {"Q", false, 0}});
   ReportLabels(Run());
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"**** UNKNOWN LABEL:  START    ****",
                                                   "**** UNKNOWN LABEL:  Q        ****", "", ""}));
   EXPECT_EQ(H.Display.CursorRow(), 4);
-  EXPECT_EQ(Run().ErrorCount, 0);
+  EXPECT_EQ(Run().Listing.ErrorCount, 0);
   EXPECT_EQ(H.Display.CellAt(1, 1).Attr, Intensity::High);
   EXPECT_EQ(H.Display.CellAt(22, 1).Attr, Intensity::Normal);  // the name
   EXPECT_EQ(H.Display.CellAt(31, 1).Attr, Intensity::High);
@@ -232,7 +232,7 @@ class DriverLabelsReportPauses : public DriverLabelsReport,
 // the references and per reference.
 TEST_P(DriverLabelsReportPauses, OneKeyPerPausePoint) {
   const PauseCase& c = GetParam();
-  Run().FastMode = c.Fast;
+  Run().Listing.FastMode = c.Fast;
   for (int n = 0; n < c.Labels; ++n) {
     std::string name = std::string("L").append(std::to_string(n));
     AddLabels({{name.c_str(), n % 2 == 1, 0x100}});

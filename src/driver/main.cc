@@ -113,7 +113,7 @@ int Assemble(int argc, char** argv) {
     // may look at the dump.
     auto flushDump = [&run] {
       try {
-        FlushDump(*run);
+        FlushDump(run->Listing);
       } catch (const FileError&) {
         // Kept: the next write of the dump, or its close, reports the failure.
       }

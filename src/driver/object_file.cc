@@ -19,13 +19,13 @@ namespace {
 
 // The object file line names the file up to the first blank of the path name.
 void WriteObjectFileLine(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   std::string shown = UpperCase(run.PathName);
   shown = shown.substr(0, shown.find(' '));
   screen.Write(shown);
   screen.Write(".COM");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
 }
 
 // Only the buffer has bytes to give: a range the last line's ORG carried beyond
@@ -39,7 +39,7 @@ void CutRangeToBuffer(RunState& run) {
   run.HighestPointer = end;
   if (leftOut == 0) return;
   // Only an ORG in the last line carries the range that far.
-  ShowMessage(run, MessageId::ImageCut, run.LineNumber,
+  ShowMessage(run.Listing, MessageId::ImageCut, run.LineNumber,
               {HexWord(static_cast<std::uint16_t>(ObjectCodeSize - 1)), std::to_string(leftOut)});
 }
 
@@ -52,7 +52,8 @@ void CutRangeToBuffer(RunState& run) {
   // A break while this is shown must not change what happened to the file.
   ShowUnbroken([&] {
     ShowRunTimeError(run, error);
-    ShowMessage(run, removed ? MessageId::IncompleteRemoved : MessageId::Incomplete, 0, {path});
+    ShowMessage(run.Listing, removed ? MessageId::IncompleteRemoved : MessageId::Incomplete, 0,
+                {path});
   });
   throw RunStop{status};
 }
@@ -110,45 +111,45 @@ void WriteObjectImage(RunState& run) {
 }
 
 void WriteSummary(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   screen.Write("    START OFFSET:  ");
   screen.Write(HexWord(run.StartOffset));
   screen.Write(" H  ");
   if (run.StartOffset != 0x0100) screen.Write("- CANNOT BE RUN AS A .COM FILE");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   screen.Write("          LENGTH:  ");
   screen.WriteDecimal(static_cast<unsigned long>(run.HighestPointer - run.StartOffset));
   screen.Write(" bytes");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   screen.Write("          ERRORS:  ");
-  screen.WriteDecimal(run.ErrorCount);
+  screen.WriteDecimal(run.Listing.ErrorCount);
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
 }
 
 }  // namespace
 
 void WriteObjectAndSummary(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   screen.Write("OBJECT CODE FILE:  ");
   // Taken before the line ends, so the empty row above goes to the dump twice.
-  CaptureScreenLine(run);
+  CaptureScreenLine(run.Listing);
   WriteObjectFileLine(run);
   WriteObjectImage(run);
   WriteSummary(run);
-  if (run.OutputMode) {
+  if (run.Listing.OutputMode) {
     screen.EndLine();
     screen.Write("OUTPUT DUMP FILE:  ");
     screen.Write(UpperCase(run.PathName));
     screen.Write(".DMP");
     screen.EndLine();
-    if (run.DumpFile) {
-      run.DumpFile->Close();
-      run.DumpFile.reset();
+    if (run.Listing.DumpFile) {
+      run.Listing.DumpFile->Close();
+      run.Listing.DumpFile.reset();
     }
   }
 }

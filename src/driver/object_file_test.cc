@@ -75,7 +75,7 @@ TEST_P(DriverObjectRange, FileHoldsTheRangeAndTheSummarySaysSo) {
   const RangeCase& c = GetParam();
   Run().StartOffset = c.StartOffset;
   Run().HighestPointer = c.HighestPointer;
-  Run().ErrorCount = 3;
+  Run().Listing.ErrorCount = 3;
   WriteObjectAndSummary(Run());
   std::vector<std::string> expected{""};
   expected.insert(expected.end(), c.Rows.begin(), c.Rows.end());
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
-  Run().OutputMode = true;
-  Run().DumpFile = std::make_unique<OutputFile>("TEST.DMP");
+  Run().Listing.OutputMode = true;
+  Run().Listing.DumpFile = std::make_unique<OutputFile>("TEST.DMP");
   Run().StartOffset = 0x4F00;
   Run().HighestPointer = 0x5011;
   WriteObjectAndSummary(Run());
@@ -176,12 +176,12 @@ TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
 
 TEST_F(DriverObjectFile, DumpEndsWithTheErrorsLineAndIsClosed) {
   Run().PathName = "test";
-  Run().OutputMode = true;
-  Run().DumpFile = std::make_unique<OutputFile>("test.DMP");
+  Run().Listing.OutputMode = true;
+  Run().Listing.DumpFile = std::make_unique<OutputFile>("test.DMP");
   Run().HighestPointer = 0x10C;
-  Run().ErrorCount = 2;
+  Run().Listing.ErrorCount = 2;
   WriteObjectAndSummary(Run());
-  EXPECT_EQ(Run().DumpFile, nullptr);
+  EXPECT_EQ(Run().Listing.DumpFile, nullptr);
   // The empty row before the object file line is taken twice, the start offset
   // line loses its trailing blanks, and the dump file line stays off the dump.
   EXPECT_EQ(H.Dir.Read("test.DMP"),
@@ -199,8 +199,8 @@ TEST_F(DriverObjectFile, DumpEndsWithTheErrorsLineAndIsClosed) {
 
 TEST_F(DriverObjectFile, BlankInPathEndsTheShownObjectNameOnly) {
   Run().PathName = "my prog";
-  Run().OutputMode = true;
-  Run().DumpFile = std::make_unique<OutputFile>("my prog.DMP");
+  Run().Listing.OutputMode = true;
+  Run().Listing.DumpFile = std::make_unique<OutputFile>("my prog.DMP");
   Run().HighestPointer = 0x102;
   WriteObjectAndSummary(Run());
   std::vector<std::string> rows = Rows();

@@ -9,6 +9,7 @@
 #include "common/types.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
+#include "listing/listing.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "scanner/assembly_pass.h"
@@ -32,18 +33,21 @@ struct Platform {
 // Everything one run of the assembler keeps, from start-up to exit, made of the parts each
 // subsystem owns. It is made afresh for each run and passed to every operation.
 struct RunState {
-  explicit RunState(Platform platform) : Io(platform) {}
+  explicit RunState(Platform platform)
+      : Time(platform.Time),
+        Service(platform.Service),
+        Listing(platform.Display, platform.Keys, platform.Diagnostics) {}
 
-  Platform Io;
+  Clock& Time;
+  LineAssemblyService& Service;
 
   // The command line and the files (driver).
-  std::string PathName;    // every output and message is named by it
-  std::string SourceName;  // the source as opened: PATHNAME.ASM, or PATHNAME.asm
-  bool OutputMode = false;
-  bool FastMode = false;
+  std::string PathName;  // every output and message is named by it
   std::unique_ptr<InputFile> SourceFile;
-  std::unique_ptr<OutputFile> DumpFile;
   bool ObjectReplaced = false;  // PATHNAME.COM is this run's, whole or not
+
+  // The listing: its modes, the dump, the errors counted (listing).
+  ListingState Listing;
 
   // The object code and the location counter (statement assembly).
   std::array<std::uint8_t, ObjectCodeSize> ObjectCode{};
@@ -70,12 +74,6 @@ struct RunState {
   // A statement assembled again is encoded here first: only when it fits its room are its bytes
   // copied into the object code.
   std::array<std::uint8_t, ObjectCodeSize> ReassemblyScratch{};
-
-  // The errors counted, and the line whose statement row the last message shown ended (0: the
-  // last message was of another kind), so that another message on that statement follows right
-  // below it (the messages).
-  std::uint16_t ErrorCount = 0;
-  SourceLine StatementMessageLine = 0;
 };
 
 }  // namespace asm88

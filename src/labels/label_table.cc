@@ -51,7 +51,8 @@ LabelLookup FindLabel(const RunState& run, const LabelName8& name) {
 void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
               std::uint16_t slot) {
   if (run.NextLabelIndex > LabelTableSize) {
-    StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
+    StopAtLimit(run.Listing, MessageId::TooManyLabels, run.LineNumber,
+                {std::to_string(run.NextLabelIndex)});
   }
   EntryIndex index = run.NextLabelIndex;
   run.LabelTable[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};

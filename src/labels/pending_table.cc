@@ -22,7 +22,8 @@ EntryIndex AllocatePending(RunState& run, std::uint16_t location, std::uint16_t 
     break;
   }
   if (i == NoEntry) {
-    StopAtLimit(run, MessageId::TooManyReferencesWaiting, {std::to_string(PendingTableSize)});
+    StopAtLimit(run.Listing, MessageId::TooManyReferencesWaiting, run.LineNumber,
+                {std::to_string(PendingTableSize)});
   }
   PendingEntry& entry = run.PendingTable[i];
   entry.InUse = true;

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "driver/run_state.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace asm88 {
 
@@ -39,9 +39,9 @@ void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn) {
   } while ((screen.CursorColumn() - firstColumn) % TabWidth != 0);
 }
 
-void CaptureScreenLine(RunState& run) {
-  if (!run.OutputMode || !run.DumpFile) return;
-  const Screen& screen = run.Io.Display;
+void CaptureScreenLine(ListingState& listing) {
+  if (!listing.OutputMode || !listing.DumpFile) return;
+  const Screen& screen = listing.Display;
   int row = screen.CursorRow() - 1;
   // Every call point follows a line end, so row 0 cannot occur; should it, the
   // line is empty rather than read from outside the screen.
@@ -53,14 +53,14 @@ void CaptureScreenLine(RunState& run) {
     int first = row;
     while (first > 1 && screen.RowWrapped(first - 1)) --first;
     for (int wrapped = first; wrapped < row; ++wrapped)
-      run.DumpFile->Write(screen.RowText(wrapped));
-    run.DumpFile->Write(screen.TrimmedRow(row, text));
+      listing.DumpFile->Write(screen.RowText(wrapped));
+    listing.DumpFile->Write(screen.TrimmedRow(row, text));
   }
-  run.DumpFile->Write("\r\n");
+  listing.DumpFile->Write("\r\n");
 }
 
-void FlushDump(RunState& run) {
-  if (run.DumpFile) run.DumpFile->Flush();
+void FlushDump(ListingState& listing) {
+  if (listing.DumpFile) listing.DumpFile->Flush();
 }
 
 void MarkForwardReference(Screen& screen) {
@@ -73,12 +73,12 @@ void MarkForwardReference(Screen& screen) {
   screen.MoveCursor(column, row);
 }
 
-void ScrollLockPause(RunState& run) {
-  Keyboard& keys = run.Io.Keys;
+void ScrollLockPause(ListingState& listing) {
+  Keyboard& keys = listing.Keys;
   if (!keys.HoldOn()) return;
-  Screen& screen = run.Io.Display;
+  Screen& screen = listing.Display;
   // The user may look at the dump while the listing is held.
-  FlushDump(run);
+  FlushDump(listing);
   screen.Flush();
   // Switching the hold off while waiting counts as this pause's key press, so
   // that the listing goes on at once.

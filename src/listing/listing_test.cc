@@ -23,33 +23,33 @@ TEST(ListingHexDigit, GivesUpperCaseDigitsAndListsWordsAndBytesWithLeadingZeros)
             "2F0A0B0000FFFFFF");
 }
 
-// A run state in dump mode over a screen of its own, the dump in a scratch file.
+// A listing in dump mode over a screen of its own, the dump in a scratch file.
 class ListingCapture : public ::testing::Test {
  protected:
   ListingCapture() : Setup(5) {
-    Run = std::make_unique<RunState>(Setup.MakePlatform());
-    Run->OutputMode = true;
-    Run->DumpFile = std::make_unique<OutputFile>(Setup.PathOf("T.DMP"));
+    Listing = std::make_unique<ListingState>(Setup.Display, *Setup.Keys, nullptr);
+    Listing->OutputMode = true;
+    Listing->DumpFile = std::make_unique<OutputFile>(Setup.PathOf("T.DMP"));
     Setup.Display.ClearScreen();
   }
   std::string Dump() {
-    Run->DumpFile->Flush();
+    Listing->DumpFile->Flush();
     return Setup.Dir.Read("T.DMP");
   }
   Screen& Display() { return Setup.Display; }
   Harness Setup;
-  std::unique_ptr<RunState> Run;
+  std::unique_ptr<ListingState> Listing;
 };
 
 TEST_F(ListingCapture, CopiesTheRowAboveTheCursorWithoutTrailingBlanks) {
   Display().Write("A  B   ");
   Display().EndLine();
-  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Listing);
   Display().EndLine();  // an empty row
-  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Listing);
   Display().Write(std::string(79, '-') + "|");  // to column 80, which wraps
-  asm88::CaptureScreenLine(*Run);
-  asm88::CaptureScreenLine(*Run);  // a second call copies the same row again
+  asm88::CaptureScreenLine(*Listing);
+  asm88::CaptureScreenLine(*Listing);  // a second call copies the same row again
   std::string full = std::string(79, '-') + "|";
   EXPECT_EQ(Dump(), "A  B\r\n\r\n" + full + "\r\n" + full + "\r\n");
   // Nothing on the screen moved.
@@ -63,13 +63,13 @@ TEST_F(ListingCapture, AWrappedLineIsKeptWholeAndOddBytesCountAsNotBlank) {
   std::string header = "ASSEMBLY OF  \"" + std::string(65, 'P') + " " + std::string(24, 'P');
   Display().Write(header);
   Display().EndLine();
-  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Listing);
   Display().Write(std::string(80, 'e'));
   Display().EndLine();
-  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Listing);
   Display().Write(std::string("a\t\0", 3));
   Display().EndLine();
-  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Listing);
   EXPECT_EQ(Dump(), header + "\r\n" + std::string(80, 'e') + "\r\n" + std::string("a\t\0\r\n", 5));
 }
 
@@ -90,9 +90,9 @@ class DumpLookingKeyboard : public ScriptedKeyboard {
 
 TEST_F(ListingCapture, EveryLineCapturedIsInTheFileWhileAPauseWaits) {
   DumpLookingKeyboard keys(Setup.Dir);
-  RunState held(Platform{Setup.Display, keys, Setup.Time, *Setup.Service});
+  ListingState held(Setup.Display, keys, nullptr);
   held.OutputMode = true;
-  held.DumpFile = std::move(Run->DumpFile);
+  held.DumpFile = std::move(Listing->DumpFile);
   for (const char* line : {"ONE", "TWO"}) {
     Display().Write(line);
     Display().EndLine();
@@ -106,26 +106,26 @@ TEST_F(ListingCapture, EveryLineCapturedIsInTheFileWhileAPauseWaits) {
 TEST_F(ListingCapture, FlushPutsTheLinesOnDiskAndAFailedWriteThrows) {
   Display().Write("ONE");
   Display().EndLine();
-  asm88::CaptureScreenLine(*Run);
-  asm88::FlushDump(*Run);
+  asm88::CaptureScreenLine(*Listing);
+  asm88::FlushDump(*Listing);
   EXPECT_EQ(Setup.Dir.Read("T.DMP"), "ONE\r\n");
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  Run->DumpFile = std::make_unique<OutputFile>("/dev/full");
-  asm88::CaptureScreenLine(*Run);
-  EXPECT_THROW(asm88::FlushDump(*Run), FileError);
+  Listing->DumpFile = std::make_unique<OutputFile>("/dev/full");
+  asm88::CaptureScreenLine(*Listing);
+  EXPECT_THROW(asm88::FlushDump(*Listing), FileError);
 }
 
 TEST_F(ListingCapture, DoesNothingOutsideDumpMode) {
-  Run->OutputMode = false;
+  Listing->OutputMode = false;
   Display().Write("listed");
   Display().EndLine();
-  asm88::CaptureScreenLine(*Run);
+  asm88::CaptureScreenLine(*Listing);
   EXPECT_EQ(Dump(), "");
   // Dump mode with the file not there (yet) writes nowhere rather than failing.
-  Run->OutputMode = true;
-  std::unique_ptr<OutputFile> kept = std::move(Run->DumpFile);
-  asm88::CaptureScreenLine(*Run);
-  Run->DumpFile = std::move(kept);
+  Listing->OutputMode = true;
+  std::unique_ptr<OutputFile> kept = std::move(Listing->DumpFile);
+  asm88::CaptureScreenLine(*Listing);
+  Listing->DumpFile = std::move(kept);
   EXPECT_EQ(Dump(), "");
 }
 
@@ -140,13 +140,13 @@ class ListingPause : public ::testing::Test {
   ListingPause() {
     Setup.Keys = &Keys;
     Setup.Display.SetObserver(&Flushes);
-    Run = std::make_unique<RunState>(Setup.MakePlatform());
+    Listing = std::make_unique<ListingState>(Setup.Display, *Setup.Keys, nullptr);
   }
-  void Pause() { asm88::ScrollLockPause(*Run); }
+  void Pause() { asm88::ScrollLockPause(*Listing); }
   Harness Setup;
   ScriptedKeyboard Keys;
   FlushCounter Flushes;
-  std::unique_ptr<RunState> Run;
+  std::unique_ptr<ListingState> Listing;
 };
 
 TEST_F(ListingPause, HoldOffNeverWaitsNorTakesKeys) {

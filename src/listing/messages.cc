@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
-#include "driver/run_state.h"
 #include "listing/listing.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/run_stop.h"
+#include "platform/screen.h"
 
 namespace asm88 {
 
@@ -78,13 +78,13 @@ const Message& Find(MessageId id) { return Catalogue[static_cast<std::size_t>(id
 // (without the line for a message about no line), a fatal one as "asm88: error: TEXT". So do
 // the notes of what became of a file (`shape` Failure), as "asm88: note: TEXT", which a build
 // log should show beside the failure.
-void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view text,
+void Deliver(ListingState& listing, MessageKind kind, SourceLine line, std::string_view text,
              Frame shape = Statement) {
-  if (kind == Error && run.ErrorCount < UINT16_MAX) ++run.ErrorCount;
-  if ((kind == Note && shape != Failure) || run.Io.Diagnostics == nullptr) return;
+  if (kind == Error && listing.ErrorCount < UINT16_MAX) ++listing.ErrorCount;
+  if ((kind == Note && shape != Failure) || listing.Diagnostics == nullptr) return;
   std::string diagnostic = "asm88:";
   if (kind != Fatal && kind != Note) {
-    diagnostic = run.SourceName + ":";
+    diagnostic = listing.SourceName + ":";
     if (line > 0) diagnostic += std::to_string(line) + ":";
   }
   diagnostic += kind == Warning ? " warning: " : kind == Note ? " note: " : " error: ";
@@ -92,21 +92,21 @@ void Deliver(RunState& run, MessageKind kind, SourceLine line, std::string_view 
   // A label name padded to its field, or a statement as written, may end in blanks that an
   // editor would keep as part of the message.
   diagnostic.erase(diagnostic.find_last_not_of(' ') + 1);
-  run.Io.Diagnostics->Line(diagnostic);
+  listing.Diagnostics->Line(diagnostic);
 }
 
-void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
-                        std::string_view text) {
-  Screen& screen = run.Io.Display;
+void ShowBelowStatement(ListingState& listing, const Message& message, SourceLine line,
+                        std::string_view text, const StatementAsRead& asRead) {
+  Screen& screen = listing.Display;
   bool warning = message.Kind == Warning;
   bool statement = message.Shape == Statement;
   // A second message on the statement stands right below the first, which ended its row.
-  bool follows = line != 0 && run.StatementMessageLine == line;
-  if (run.FastMode && statement && !warning && !follows) ShowKeptStatement(run, 8);
+  bool follows = line != 0 && listing.StatementMessageLine == line;
+  if (listing.FastMode && statement && !warning && !follows) ShowKeptStatement(listing, 8, asRead);
   screen.HighIntensity();
   if (!follows) {
     screen.EndLine();
-    CaptureScreenLine(run);
+    CaptureScreenLine(listing);
   }
   screen.Write(warning ? "---- " : "**** ");
   screen.Write(text);
@@ -114,19 +114,20 @@ void ShowBelowStatement(RunState& run, const Message& message, SourceLine line,
   screen.WriteDecimal(line);
   screen.Write(warning ? ") ----" : ") ****");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(listing);
   screen.NormalIntensity();
-  run.StatementMessageLine = line;
+  listing.StatementMessageLine = line;
 }
 
-void ShowBelowLine(RunState& run, const Message& message, SourceLine line, std::string_view text) {
-  Screen& screen = run.Io.Display;
+void ShowBelowLine(ListingState& listing, const Message& message, SourceLine line,
+                   std::string_view text) {
+  Screen& screen = listing.Display;
   screen.HighIntensity();
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(listing);
   screen.Write("**** ");
   screen.Write(text);
-  if (run.FastMode) {
+  if (listing.FastMode) {
     screen.Write(message.Shape == LabelField ? "   (LINE " : "  (LINE ");
     screen.WriteDecimal(line);
     screen.Write(") ****");
@@ -134,14 +135,14 @@ void ShowBelowLine(RunState& run, const Message& message, SourceLine line, std::
     screen.Write(" ****");
   }
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(listing);
   screen.NormalIntensity();
 }
 
 // `normalEnd` is the end of the text that stands in the normal attribute.
-void ShowReport(RunState& run, const Message& message, std::string_view text,
+void ShowReport(ListingState& listing, const Message& message, std::string_view text,
                 std::string_view normalEnd) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = listing.Display;
   bool framed = message.Shape != StatementReport;
   screen.HighIntensity();
   if (framed) screen.Write("**** ");
@@ -152,12 +153,11 @@ void ShowReport(RunState& run, const Message& message, std::string_view text,
   screen.HighIntensity();
   if (framed) screen.Write(" ****");
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(listing);
   screen.NormalIntensity();
 }
 
-void ShowFailure(RunState& run, std::string_view text) {
-  Screen& screen = run.Io.Display;
+void ShowFailure(Screen& screen, std::string_view text) {
   if (screen.CursorColumn() != 1) screen.EndLine();
   screen.HighIntensity();
   screen.Write("**** ");
@@ -187,44 +187,53 @@ std::string MessageText(MessageId id, std::initializer_list<std::string_view> va
   return text;
 }
 
-void ShowMessage(RunState& run, MessageId id, SourceLine line,
+void ShowMessage(ListingState& listing, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values) {
   const Message& message = Find(id);
   std::string text = MessageText(id, values);
-  Deliver(run, message.Kind, line, text, message.Shape);
-  SourceLine statementLine = run.StatementMessageLine;
-  run.StatementMessageLine = 0;
+  Deliver(listing, message.Kind, line, text, message.Shape);
+  SourceLine statementLine = listing.StatementMessageLine;
+  listing.StatementMessageLine = 0;
   switch (message.Shape) {
     case Statement:
     case Directive:
-      run.StatementMessageLine = statementLine;
-      ShowBelowStatement(run, message, line, text);
+      listing.StatementMessageLine = statementLine;
+      ShowBelowStatement(listing, message, line, text, {});
       break;
     case LabelField:
-    case Line: ShowBelowLine(run, message, line, text); break;
-    case Report: ShowReport(run, message, text, ""); break;
+    case Line: ShowBelowLine(listing, message, line, text); break;
+    case Report: ShowReport(listing, message, text, ""); break;
     case LabelReport:
     case StatementReport:
-      ShowReport(run, message, text, values.size() > 0 ? *(values.end() - 1) : "");
+      ShowReport(listing, message, text, values.size() > 0 ? *(values.end() - 1) : "");
       break;
-    case Failure: ShowFailure(run, text); break;
+    case Failure: ShowFailure(listing.Display, text); break;
     case LimitRow:
-    case OpenLimitRow: StopAtLimit(run, id, values);
+    case OpenLimitRow: StopAtLimit(listing, id, line, values);
   }
 }
 
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line,
-                           std::initializer_list<std::string_view> values) {
-  Screen& screen = run.Io.Display;
+void ShowStatementMessage(ListingState& listing, MessageId id, SourceLine line,
+                          const StatementAsRead& asRead,
+                          std::initializer_list<std::string_view> values) {
+  const Message& message = Find(id);
   std::string text = MessageText(id, values);
-  Deliver(run, Error, line, text);
-  run.StatementMessageLine = 0;
+  Deliver(listing, message.Kind, line, text, message.Shape);
+  ShowBelowStatement(listing, message, line, text, asRead);
+}
+
+void ShowReassemblyMessage(ListingState& listing, MessageId id, std::uint16_t location,
+                           SourceLine line, std::initializer_list<std::string_view> values) {
+  Screen& screen = listing.Display;
+  std::string text = MessageText(id, values);
+  Deliver(listing, Error, line, text);
+  listing.StatementMessageLine = 0;
   // The message interrupts the echo of the line being read. Its last echoed character moves
   // below the message, so the rest of the line keeps its columns.
   int column = screen.CursorColumn();
   int takenColumn = 0;
   std::uint8_t taken = ' ';
-  if (!run.FastMode && column > 21) {
+  if (!listing.FastMode && column > 21) {
     takenColumn = column - 1;
     taken = screen.ReadScreenChar(takenColumn, screen.CursorRow());
     screen.MoveCursor(takenColumn, screen.CursorRow());
@@ -232,7 +241,7 @@ void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, 
   }
   screen.HighIntensity();
   screen.EndLine();
-  CaptureScreenLine(run);
+  CaptureScreenLine(listing);
   screen.Write("**** ERROR AT  ");
   screen.Write(HexWord(location));
   screen.Write(": ");
@@ -246,14 +255,15 @@ void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, 
     screen.MoveCursor(takenColumn, screen.CursorRow());
     screen.WriteChar(taken);
   }
-  CaptureScreenLine(run);
-  ScrollLockPause(run);
+  CaptureScreenLine(listing);
+  ScrollLockPause(listing);
 }
 
-void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_view> values) {
-  Screen& screen = run.Io.Display;
+void StopAtLimit(ListingState& listing, MessageId id, SourceLine line,
+                 std::initializer_list<std::string_view> values) {
+  Screen& screen = listing.Display;
   std::string text = MessageText(id, values);
-  Deliver(run, Limit, run.LineNumber, text);
+  Deliver(listing, Limit, line, text);
   screen.HighIntensity();
   screen.EndLine();
   screen.Write("##### ");
@@ -265,15 +275,14 @@ void StopAtLimit(RunState& run, MessageId id, std::initializer_list<std::string_
 }
 
 // A 1Ah is kept only where it ends a reference name; it was never shown as part of the line.
-void ShowKeptStatement(RunState& run, int column) {
-  Screen& screen = run.Io.Display;
+void ShowKeptStatement(ListingState& listing, int column, const StatementAsRead& asRead) {
+  Screen& screen = listing.Display;
   auto show = [&screen, column](char c) {
     if (c != EndOfFileMark) ShowSourceChar(screen, static_cast<std::uint8_t>(c), column);
   };
   screen.MoveCursor(column, screen.CursorRow());
-  for (int k = run.SourceTextStart; k < run.SourceTextNext; ++k) show(run.SourceText[k]);
-  const AssemblyPass& pass = run.Pass;
-  for (int k = 0; k < pass.KeptBeyondLength; ++k) show(pass.KeptBeyond[k]);
+  for (char c : asRead.Kept) show(c);
+  for (char c : asRead.Beyond) show(c);
 }
 
 }  // namespace asm88

@@ -10,7 +10,7 @@
 
 namespace asm88 {
 
-struct RunState;
+struct ListingState;
 
 // What a message tells. An error is counted; it and a warning are about a line of the source.
 // A limit ends the run, and so does a fatal message (a failed file operation, a refusal to
@@ -113,23 +113,36 @@ std::span<const Message> MessageCatalogue();
 // The text of a message, its "<...>" filled in order by `values`.
 std::string MessageText(MessageId id, std::initializer_list<std::string_view> values = {});
 
+// The statement of the line being read as it was written, which fast mode shows on a row with a
+// message since it shows no source: the line's kept text, and what did not fit there any more.
+struct StatementAsRead {
+  std::string_view Kept;
+  std::string_view Beyond;
+};
+
 // Shows a message in its frame, at the line `line` of the source (0: none), and counts it when
-// it is an error. Limits are shown by StopAtLimit.
-void ShowMessage(RunState& run, MessageId id, SourceLine line,
+// it is an error. Statement messages are shown by ShowStatementMessage, limits by StopAtLimit.
+void ShowMessage(ListingState& listing, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values = {});
+
+// A message of the Statement or Directive frame, about the statement of the line being read,
+// `asRead`.
+void ShowStatementMessage(ListingState& listing, MessageId id, SourceLine line,
+                          const StatementAsRead& asRead,
+                          std::initializer_list<std::string_view> values = {});
 
 // A statement message found when the statement at `location`, of line `line`, is assembled
 // again while a later line is being read; counted. The interrupted line goes on below it at its
 // own columns, after the listing pause.
-void ShowReassemblyMessage(RunState& run, MessageId id, std::uint16_t location, SourceLine line,
-                           std::initializer_list<std::string_view> values = {});
+void ShowReassemblyMessage(ListingState& listing, MessageId id, std::uint16_t location,
+                           SourceLine line, std::initializer_list<std::string_view> values = {});
 
-// Ends the run at one of its limits: no end phase.
-[[noreturn]] void StopAtLimit(RunState& run, MessageId id,
+// Ends the run at one of its limits, reached in line `line`: no end phase.
+[[noreturn]] void StopAtLimit(ListingState& listing, MessageId id, SourceLine line,
                               std::initializer_list<std::string_view> values);
 
-// Fast mode shows no source, so a row with a message gets the statement as read (the line's kept
-// text) from `column` on.
-void ShowKeptStatement(RunState& run, int column);
+// Fast mode shows no source, so a row with a message gets the statement as read from `column`
+// on.
+void ShowKeptStatement(ListingState& listing, int column, const StatementAsRead& asRead);
 
 }  // namespace asm88

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_state.h"
+#include "listing/listing.h"
 #include "support/run_harness.h"
 
 namespace asm88 {
@@ -43,14 +43,14 @@ TEST(MessageText, FillsTheValuesInOrder) {
 
 TEST(ShowMessage, CountsErrorsOnly) {
   testing::Harness h;
-  RunState run(h.MakePlatform());
-  ShowMessage(run, MessageId::WordAssumed, 3);
-  ShowMessage(run, MessageId::UnknownLabel, 0, {"X       "});
-  ShowMessage(run, MessageId::Incomplete, 0, {"A.COM"});
-  EXPECT_EQ(run.ErrorCount, 0);
-  ShowMessage(run, MessageId::UnknownInstruction, 3);
-  ShowMessage(run, MessageId::DuplicateLabel, 4, {"X       "});
-  EXPECT_EQ(run.ErrorCount, 2);
+  ListingState listing(h.Display, *h.Keys, nullptr);
+  ShowStatementMessage(listing, MessageId::WordAssumed, 3, {});
+  ShowMessage(listing, MessageId::UnknownLabel, 0, {"X       "});
+  ShowMessage(listing, MessageId::Incomplete, 0, {"A.COM"});
+  EXPECT_EQ(listing.ErrorCount, 0);
+  ShowStatementMessage(listing, MessageId::UnknownInstruction, 3, {});
+  ShowMessage(listing, MessageId::DuplicateLabel, 4, {"X       "});
+  EXPECT_EQ(listing.ErrorCount, 2);
   // A message below a statement or a line first ends that line's row.
   EXPECT_EQ(h.ScreenLines(), (std::vector<std::string>{
                                  "---- B/W EXPECTED - WORD ASSUMED  (LINE 3) ----",

@@ -35,17 +35,17 @@ void ResetLineState(RunState& run) {
 }
 
 void WriteLinePrefix(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   // Low intensity after a "*" marks what the line shows as provisional; the
   // next line is in the start-up attribute again.
   screen.NormalIntensity();
-  if (run.FastMode) {
+  if (run.Listing.FastMode) {
     screen.CarriageReturn();
     screen.Write(HexWord(run.ObjectCodePointer));
     screen.Write(":");
   } else {
     screen.EndLine();
-    CaptureScreenLine(run);
+    CaptureScreenLine(run.Listing);
     screen.Write(HexWord(run.ObjectCodePointer));
     screen.Write(":               ");
   }
@@ -53,10 +53,12 @@ void WriteLinePrefix(RunState& run) {
 
 void CheckLimits(RunState& run) {
   if (run.NextLabelIndex >= LabelTableSize) {
-    StopAtLimit(run, MessageId::TooManyLabels, {std::to_string(run.NextLabelIndex)});
+    StopAtLimit(run.Listing, MessageId::TooManyLabels, run.LineNumber,
+                {std::to_string(run.NextLabelIndex)});
   }
   if (run.ObjectCodePointer >= ObjectCodeLimit) {
-    StopAtLimit(run, MessageId::ObjectCodePointerTooLarge, {HexWord(ObjectCodeLimit)});
+    StopAtLimit(run.Listing, MessageId::ObjectCodePointerTooLarge, run.LineNumber,
+                {HexWord(ObjectCodeLimit)});
   }
 }
 
@@ -64,7 +66,7 @@ void CheckLimits(RunState& run) {
 
 void RunAssemblyPass(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   OpenSourceFile(run);
   run.LineNumber = 0;
   while (!SourceAtEnd(run)) {
@@ -82,7 +84,7 @@ void RunAssemblyPass(RunState& run) {
         pass.CurrentChar = CR;
       }
       // No control character is shown but the tab, which the editor showed as blanks.
-      if (!run.FastMode && (pass.CurrentChar >= 0x20 || pass.CurrentChar == '\t')) {
+      if (!run.Listing.FastMode && (pass.CurrentChar >= 0x20 || pass.CurrentChar == '\t')) {
         ShowSourceChar(screen, pass.CurrentChar, ListingSourceColumn);
       }
       ScannerStep(run);
@@ -90,7 +92,7 @@ void RunAssemblyPass(RunState& run) {
              !pass.EndOfSource);
     // The hold switch holds the listing after each well-formed line, before a line end that may
     // have to wait for its LF.
-    if (pass.State == ScannerState::EndOfLine) ScrollLockPause(run);
+    if (pass.State == ScannerState::EndOfLine) ScrollLockPause(run.Listing);
     // A malformed line's statement is never assembled, so nothing may wait to be
     // assembled in its place.
     if (pass.State == ScannerState::FormatError) DiscardLinePending(run);

@@ -19,6 +19,14 @@ namespace asm88 {
 
 namespace {
 
+// The statement of the line as it was written, for its messages.
+StatementAsRead AsRead(const RunState& run) {
+  const AssemblyPass& pass = run.Pass;
+  return {{run.SourceText.data() + run.SourceTextStart,
+           static_cast<std::size_t>(run.SourceTextNext - run.SourceTextStart)},
+          {pass.KeptBeyond.data(), pass.KeptBeyondLength}};
+}
+
 // ---- The label field ------------------------------------------------------------------------
 
 // A character of the label's name.
@@ -28,17 +36,17 @@ void CollectLabelName(RunState& run) {
 }
 
 void ReportDuplicateLabel(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   AssemblyPass& pass = run.Pass;
   std::string_view name(pass.LabelName.data(), pass.LabelName.size());
   // The echo has reached the byte that ended the label field (a tab among them, shown as
   // blanks); below the message it goes on in the same column.
   int echoColumn = screen.CursorColumn();
-  if (run.FastMode) {
+  if (run.Listing.FastMode) {
     screen.MoveCursor(8, screen.CursorRow());
     screen.Write(name);
   }
-  ShowMessage(run, MessageId::DuplicateLabel, run.LineNumber, {name});
+  ShowMessage(run.Listing, MessageId::DuplicateLabel, run.LineNumber, {name});
   screen.LowIntensity();
   screen.MoveCursor(echoColumn, screen.CursorRow());
 }
@@ -84,7 +92,8 @@ void CompleteLabelDefinition(RunState& run) {
 // with forward references, whose text must be kept: such a line ends the run.
 void CheckSourceTextRoom(RunState& run) {
   if (run.Pass.SourceTextFull && run.Pass.LinePendingCount > 0) {
-    StopAtLimit(run, MessageId::KeptSourceTextTooLarge, {std::to_string(SourceTextSize)});
+    StopAtLimit(run.Listing, MessageId::KeptSourceTextTooLarge, run.LineNumber,
+                {std::to_string(SourceTextSize)});
   }
 }
 
@@ -135,7 +144,7 @@ void RecordForwardReference(RunState& run, EntryIndex labelIndex) {
     pass.TooManyReferences = true;
     return;
   }
-  MarkForwardReference(run.Io.Display);
+  MarkForwardReference(run.Listing.Display);
   EntryIndex n = AllocatePending(run, run.ObjectCodePointer, 0, run.SourceTextStart);
   ++pass.LinePendingCount;
   pass.LinePendingRefs[pass.LinePendingCount] = n;
@@ -168,12 +177,12 @@ void ResolveOperandLabel(RunState& run) {
 
 // A statement that cannot be held as it stands: it takes no room and nothing waits for it.
 void RefuseStatement(RunState& run, MessageId message) {
-  ShowMessage(run, message, run.LineNumber);
+  ShowStatementMessage(run.Listing, message, run.LineNumber, AsRead(run));
   DiscardLinePending(run);
 }
 
-// The CR of a well-formed line: its statement is assembled, and waiting statements follow a "="
-// that gave its label a value.
+// The CR of a well-formed line with a statement: the statement is assembled, and waiting
+// statements follow a "=" that gave its label a value.
 void EndStatement(RunState& run) {
   AssemblyPass& pass = run.Pass;
   if (pass.TooManyReferences) {
@@ -185,7 +194,7 @@ void EndStatement(RunState& run) {
     // One pass cannot place the code that follows an ORG whose value comes later: the location
     // stays where it is.
     RefuseStatement(run, MessageId::ForwardReferenceInOrg);
-  } else if (pass.StatementLength > 0) {
+  } else {
     const StatementKind kind = KindOf(pass.StatementText.data(), pass.StatementLength);
     const bool allLabelsKnown = pass.LinePendingCount == 0;
     std::optional<RebuiltStatement> byteForm = ByteForm(
@@ -199,7 +208,8 @@ void EndStatement(RunState& run) {
                                 .EquateLabel = pass.LabelIndex,
                                 .AllLabelsKnown = allLabelsKnown,
                                 .ByteText = byteForm ? byteForm->Text.data() : nullptr,
-                                .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
+                                .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0},
+                                .AsRead = AsRead(run)});
     run.ObjectCodePointer = result.End;
     PassOnEquate(run, kind, pass.LabelIndex);
     for (int i = 1; i <= pass.LinePendingCount; ++i) {
@@ -215,16 +225,16 @@ void EndStatement(RunState& run) {
 
 // The rest of the line is read and shown as it is, and the line is reported.
 void ReportLineFormatError(RunState& run) {
-  Screen& screen = run.Io.Display;
+  Screen& screen = run.Listing.Display;
   AssemblyPass& pass = run.Pass;
   // Fast mode shows the statement read so far, then the rest, from column 8.
-  int firstColumn = run.FastMode ? 8 : ListingSourceColumn;
-  if (run.FastMode) ShowKeptStatement(run, firstColumn);
+  int firstColumn = run.Listing.FastMode ? 8 : ListingSourceColumn;
+  if (run.Listing.FastMode) ShowKeptStatement(run.Listing, firstColumn, AsRead(run));
   while (pass.CurrentChar != CR && !SourceAtEnd(run)) {
     pass.CurrentChar = ReadSourceByte(run);
     ShowSourceChar(screen, pass.CurrentChar, firstColumn);
   }
-  ShowMessage(run, MessageId::LineFormatError, run.LineNumber);
+  ShowMessage(run.Listing, MessageId::LineFormatError, run.LineNumber);
 }
 
 // ---- The steps ------------------------------------------------------------------------------
@@ -261,7 +271,8 @@ void ReadInState(RunState& run, ScannerState state) {
       break;
     case ScannerState::EndOfLine:
       KeepStatementChar(run);
-      EndStatement(run);
+      // Most lines hold no statement (comments, blank lines, labels alone): nothing more to do.
+      if (run.Pass.StatementLength > 0) EndStatement(run);
       break;
     case ScannerState::FormatError: ReportLineFormatError(run); break;
     case ScannerState::LineStart:

@@ -17,10 +17,10 @@ class ListingWait : public InputWaitObserver {
  public:
   explicit ListingWait(RunState& run) : Run(run) {}
   void BeforeWaiting() override {
-    FlushDump(Run);
-    Run.Io.Display.Flush();
+    FlushDump(Run.Listing);
+    Run.Listing.Display.Flush();
   }
-  void Woken() override { Run.Io.Display.CheckBreak(); }
+  void Woken() override { Run.Listing.Display.CheckBreak(); }
 
  private:
   RunState& Run;
@@ -39,7 +39,8 @@ static void GiveBack(AssemblyPass& pass, std::uint8_t byte) {
 }
 
 void OpenSourceFile(RunState& run) {
-  run.SourceFile = std::make_unique<InputFile>(run.SourceName, std::make_unique<ListingWait>(run));
+  run.SourceFile =
+      std::make_unique<InputFile>(run.Listing.SourceName, std::make_unique<ListingWait>(run));
   AssemblyPass& pass = run.Pass;
   pass.HeldCount = 0;
   pass.LastByteWasCR = false;
@@ -62,7 +63,7 @@ bool SourceAtEnd(RunState& run) { return run.Pass.HeldCount == 0 && run.SourceFi
 std::uint8_t ReadSourceByte(RunState& run) {
   // Bytes that are not shown (a line beyond column 78, a control code) ask for a break too, so
   // that a line without an end (a device, a huge file) can be broken off.
-  run.Io.Display.CheckBreak();
+  run.Listing.Display.CheckBreak();
   std::uint8_t byte = NextRawByte(run);
   run.Pass.LastByteWasCR = byte == CR;
   return byte == LF ? CR : byte;

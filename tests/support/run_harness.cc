@@ -59,7 +59,7 @@ std::vector<std::uint8_t> Harness::Object(const std::string& name) const {
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-std::uint16_t Harness::Errors() const { return Run->ErrorCount; }
+std::uint16_t Harness::Errors() const { return Run->Listing.ErrorCount; }
 std::uint16_t Harness::Location() const { return Run->ObjectCodePointer; }
 std::uint16_t Harness::StartOffset() const { return Run->StartOffset; }
 SourceLine Harness::LastLine() const { return Run->LineNumber; }
@@ -68,8 +68,8 @@ std::uint8_t Harness::ObjectByte(std::uint16_t location) const {
 }
 int Harness::KeptTextUsed() const { return Run->SourceTextStart - 1; }
 int Harness::LabelsEntered() const { return Run->NextLabelIndex - 1; }
-bool Harness::FastMode() const { return Run->FastMode; }
-bool Harness::DumpOpen() const { return Run->DumpFile != nullptr; }
+bool Harness::FastMode() const { return Run->Listing.FastMode; }
+bool Harness::DumpOpen() const { return Run->Listing.DumpFile != nullptr; }
 
 std::optional<std::uint16_t> Harness::LabelValue(const std::string& name) const {
   LabelLookup found = FindLabel(*Run, MakeName(name));
