@@ -1,6 +1,8 @@
 #include "listing/messages.h"
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 #include "listing/listing.h"
 #include "platform/diagnostics.h"
@@ -71,6 +73,25 @@ constexpr bool InIdOrder() {
 static_assert(InIdOrder(), "the catalogue lists every message once, in MessageId order");
 
 const Message& Find(MessageId id) { return Catalogue[static_cast<std::size_t>(id)]; }
+
+bool AboutAStatement(const Message& message) {
+  return message.Shape == Statement || message.Shape == Directive;
+}
+
+bool EndsTheRun(const Message& message) {
+  return message.Shape == LimitRow || message.Shape == OpenLimitRow;
+}
+
+// Each frame has one way in; a message given to another would be shown in a frame not its own,
+// so it is refused before anything is shown, counted or delivered.
+const Message& Take(MessageId id, bool taken, const char* entry) {
+  const Message& message = Find(id);
+  if (!taken) {
+    throw std::logic_error(std::string(entry) + " does not show \"" + std::string(message.Text) +
+                           "\"");
+  }
+  return message;
+}
 
 // Every message passes here once, with its kind and the line it is about: errors are counted,
 // the count never wrapping (a wrapped count would read as none), and errors, warnings and what
@@ -189,17 +210,12 @@ std::string MessageText(MessageId id, std::initializer_list<std::string_view> va
 
 void ShowMessage(ListingState& listing, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values) {
-  const Message& message = Find(id);
+  const Message& message =
+      Take(id, !AboutAStatement(Find(id)) && !EndsTheRun(Find(id)), "ShowMessage");
   std::string text = MessageText(id, values);
   Deliver(listing, message.Kind, line, text, message.Shape);
-  SourceLine statementLine = listing.StatementMessageLine;
   listing.StatementMessageLine = 0;
   switch (message.Shape) {
-    case Statement:
-    case Directive:
-      listing.StatementMessageLine = statementLine;
-      ShowBelowStatement(listing, message, line, text, {});
-      break;
     case LabelField:
     case Line: ShowBelowLine(listing, message, line, text); break;
     case Report: ShowReport(listing, message, text, ""); break;
@@ -208,15 +224,17 @@ void ShowMessage(ListingState& listing, MessageId id, SourceLine line,
       ShowReport(listing, message, text, values.size() > 0 ? *(values.end() - 1) : "");
       break;
     case Failure: ShowFailure(listing.Display, text); break;
+    case Statement:
+    case Directive:
     case LimitRow:
-    case OpenLimitRow: StopAtLimit(listing, id, line, values);
+    case OpenLimitRow: break;  // taken by the entry points of their own
   }
 }
 
 void ShowStatementMessage(ListingState& listing, MessageId id, SourceLine line,
                           const StatementAsRead& asRead,
                           std::initializer_list<std::string_view> values) {
-  const Message& message = Find(id);
+  const Message& message = Take(id, AboutAStatement(Find(id)), "ShowStatementMessage");
   std::string text = MessageText(id, values);
   Deliver(listing, message.Kind, line, text, message.Shape);
   ShowBelowStatement(listing, message, line, text, asRead);
@@ -224,6 +242,7 @@ void ShowStatementMessage(ListingState& listing, MessageId id, SourceLine line,
 
 void ShowReassemblyMessage(ListingState& listing, MessageId id, std::uint16_t location,
                            SourceLine line, std::initializer_list<std::string_view> values) {
+  Take(id, AboutAStatement(Find(id)), "ShowReassemblyMessage");
   Screen& screen = listing.Display;
   std::string text = MessageText(id, values);
   Deliver(listing, Error, line, text);
@@ -261,6 +280,7 @@ void ShowReassemblyMessage(ListingState& listing, MessageId id, std::uint16_t lo
 
 void StopAtLimit(ListingState& listing, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values) {
+  const Message& message = Take(id, EndsTheRun(Find(id)), "StopAtLimit");
   Screen& screen = listing.Display;
   std::string text = MessageText(id, values);
   Deliver(listing, Limit, line, text);
@@ -269,7 +289,7 @@ void StopAtLimit(ListingState& listing, MessageId id, SourceLine line,
   screen.Write("##### ");
   screen.Write(text);
   screen.Write(" #####");
-  if (Find(id).Shape != OpenLimitRow) screen.EndLine();
+  if (message.Shape != OpenLimitRow) screen.EndLine();
   screen.NormalIntensity();
   throw RunStop{LimitStatus};
 }

@@ -120,8 +120,11 @@ struct StatementAsRead {
   std::string_view Beyond;
 };
 
+// Each frame has one way in, below; a message given to another throws std::logic_error, and
+// nothing is shown, counted or delivered.
+
 // Shows a message in its frame, at the line `line` of the source (0: none), and counts it when
-// it is an error. Statement messages are shown by ShowStatementMessage, limits by StopAtLimit.
+// it is an error: every frame but those of statements and limits.
 void ShowMessage(ListingState& listing, MessageId id, SourceLine line,
                  std::initializer_list<std::string_view> values = {});
 
@@ -131,13 +134,14 @@ void ShowStatementMessage(ListingState& listing, MessageId id, SourceLine line,
                           const StatementAsRead& asRead,
                           std::initializer_list<std::string_view> values = {});
 
-// A statement message found when the statement at `location`, of line `line`, is assembled
-// again while a later line is being read; counted. The interrupted line goes on below it at its
-// own columns, after the listing pause.
+// A message of the Statement or Directive frame found when the statement at `location`, of line
+// `line`, is assembled again while a later line is being read; counted. The interrupted line goes
+// on below it at its own columns, after the listing pause.
 void ShowReassemblyMessage(ListingState& listing, MessageId id, std::uint16_t location,
                            SourceLine line, std::initializer_list<std::string_view> values = {});
 
-// Ends the run at one of its limits, reached in line `line`: no end phase.
+// Ends the run at one of its limits (a LimitRow or OpenLimitRow message), reached in line `line`:
+// no end phase.
 [[noreturn]] void StopAtLimit(ListingState& listing, MessageId id, SourceLine line,
                               std::initializer_list<std::string_view> values);
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "listing/listing.h"
+#include "platform/run_stop.h"
 #include "support/run_harness.h"
 
 namespace asm88 {
@@ -61,6 +65,52 @@ TEST(ShowMessage, CountsErrorsOnly) {
                                  "",
                                  "**** DUPLICATE LABEL: X        ****",
                              }));
+}
+
+// Each frame has one way in. Any other refuses the message before anything is shown, counted or
+// delivered; its own shows it, a limit with exactly one line for standard error.
+TEST(ShowMessage, EachFrameHasOneWayInAndTheOthersRefuseIt) {
+  enum Way { Plain, OfAStatement, OfAReassembly, OfALimit };
+  using Show = std::function<void(ListingState&, MessageId)>;
+  const std::pair<Way, Show> ways[] = {
+      {Plain, [](ListingState& l, MessageId id) { ShowMessage(l, id, 5, {"V"}); }},
+      {OfAStatement,
+       [](ListingState& l, MessageId id) {
+         ShowStatementMessage(l, id, 5, {"NOP", ""}, {"V"});
+       }},
+      {OfAReassembly,
+       [](ListingState& l, MessageId id) { ShowReassemblyMessage(l, id, 0x0100, 5, {"V"}); }},
+      {OfALimit, [](ListingState& l, MessageId id) { StopAtLimit(l, id, 5, {"V"}); }},
+  };
+  for (const Message& message : MessageCatalogue()) {
+    const bool statement = message.Shape == Frame::Statement || message.Shape == Frame::Directive;
+    const bool limit = message.Kind == MessageKind::Limit;
+    for (const auto& [way, show] : ways) {
+      const bool own = way == OfALimit ? limit : way == Plain ? !statement && !limit : statement;
+      std::string what = std::string(message.Text) + " by way " + std::to_string(way);
+      testing::Harness h;
+      ListingState listing(h.Display, *h.Keys, &h.Diagnostics);
+      if (!own) {
+        EXPECT_THROW(show(listing, message.Id), std::logic_error) << what;
+        EXPECT_TRUE(h.ScreenLines().empty()) << what;
+        EXPECT_EQ(h.Display.CursorRow(), 1) << what;
+        EXPECT_EQ(listing.ErrorCount, 0) << what;
+        EXPECT_EQ(h.DiagnosticLines(), "") << what;
+      } else if (limit) {
+        try {
+          show(listing, message.Id);
+          ADD_FAILURE() << what << " did not end the run";
+        } catch (const RunStop& stop) {
+          EXPECT_EQ(stop.ExitStatus, LimitStatus) << what;
+        }
+        std::string lines = h.DiagnosticLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << what << ": " << lines;
+      } else {
+        show(listing, message.Id);
+        EXPECT_FALSE(h.ScreenLines().empty()) << what;
+      }
+    }
+  }
 }
 
 }  // namespace
