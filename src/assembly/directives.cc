@@ -196,16 +196,13 @@ StatementResult AssignEquate(RunState& run, const StatementCall& call) {
   if (call.EquateLabel == NoEntry) {
     return ReportDirectiveError(run, call, MessageId::LabelExpected);
   }
-  LabelEntry& label = run.LabelTable[call.EquateLabel];
   StatementResult result = Tell(run, call, faults);
   // Assembled again, the "=" only finishes a value it gave; a later definition
   // of the label (reported as a duplicate) has replaced it otherwise.
-  if (!call.FirstAssembly && !label.Provisional) return result;
-  label.Value = value;
-  label.Defined = true;
+  if (!call.FirstAssembly && !run.Labels.Entries[call.EquateLabel].Provisional) return result;
   // A value built on a placeholder is not final: statements that use the
   // label wait for it as for the labels it is made of.
-  label.Provisional = !call.AllLabelsKnown;
+  GiveEquateValue(run.Labels, call.EquateLabel, value, !call.AllLabelsKnown);
   return result;
 }
 

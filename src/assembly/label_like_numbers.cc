@@ -131,7 +131,7 @@ std::vector<std::string> LabelLikeNumbers(const RunState& run, const StatementAs
   auto check = [&](std::size_t start, std::size_t end) {
     std::string_view number = words.Number(start, end);
     if (number.empty() || std::find(found.begin(), found.end(), number) != found.end()) return;
-    if (FindLabel(run, MakeName(number)).Index < run.NextLabelIndex) found.emplace_back(number);
+    if (FindLabel(run.Labels, MakeName(number)).Index != NoEntry) found.emplace_back(number);
   };
   // The statement is read as the scanner read it, so that quotes and references are skipped. A
   // word runs over every name character, so that A.B is no number A and B.

@@ -28,11 +28,11 @@ void Append(RebuiltStatement& out, char c) {
 void Splice(const RunState& run, const RebuildSite& site, bool statementIsEquate,
             Placeholders placeholders, const LabelName8& name, Selector& selector,
             RebuiltStatement& out) {
-  LabelLookup found = FindLabel(run, name);
-  bool present = found.Index < run.NextLabelIndex;
+  LabelLookup found = FindLabel(run.Labels, name);
+  bool present = found.Index != NoEntry;
   std::uint16_t value;
-  if (present && run.LabelTable[found.Index].Known()) {
-    value = run.LabelTable[found.Index].Value;
+  if (present && run.Labels.Entries[found.Index].Known()) {
+    value = run.Labels.Entries[found.Index].Value;
   } else if (present && found.Index == site.LineLabel && statementIsEquate) {
     // A "=" naming its own label: as when the line was read, that is the line's location.
     value = site.Location;
@@ -77,7 +77,8 @@ void Reassemble(RunState& run, const PendingEntry& entry) {
   std::uint16_t roomEnd = std::max(entry.EndLocation, entry.Location);
   // A statement with several entries is assembled for each; what is wrong with it is told once,
   // when the last of them has its label.
-  bool final = statement.AllLabelsKnown && StatementWaiting(run, entry.TextPosition) == 0;
+  bool final =
+      statement.AllLabelsKnown && StatementWaiting(run.References, entry.TextPosition) == 0;
   if (statement.TooLong) {
     Fill(run, entry.Location, roomEnd);
     if (final)
@@ -121,16 +122,16 @@ RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
   RebuiltStatement out;
   // Kept text ends with its CR; reading stops at the last character kept in any case, so text
   // without one can never lead beyond it.
-  const int last = std::min<int>(run.SourceTextNext - 1, SourceTextSize);
-  const bool statementIsEquate =
-      site.TextPosition <= last && run.SourceText[site.TextPosition] == '=';
+  const KeptText& kept = run.References.Text;
+  const int last = std::min<int>(kept.Next - 1, KeptTextSize);
+  const bool statementIsEquate = site.TextPosition <= last && kept.Chars[site.TextPosition] == '=';
   ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
   std::uint8_t openQuote = 0;
   int charsInState = 0;
   LabelName8 name = BlankName();
   Selector selector = Selector::Plain;
   for (int position = site.TextPosition; position <= last; ++position) {
-    auto c = static_cast<std::uint8_t>(run.SourceText[position]);
+    auto c = static_cast<std::uint8_t>(kept.Chars[position]);
     ScannerState next = NextState(state, ClassInState(state, openQuote, c));
     if (next != state) {
       if (state == ScannerState::InOperandLabel) {
@@ -161,19 +162,19 @@ std::optional<RebuiltStatement> ByteForm(const RunState& run, const RebuildSite&
 
 void PassOnEquate(RunState& run, StatementKind kind, EntryIndex lineLabel) {
   if (kind != StatementKind::Equate || lineLabel == NoEntry) return;
-  const LabelEntry& label = run.LabelTable[lineLabel];
+  const LabelEntry& label = run.Labels.Entries[lineLabel];
   if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, lineLabel);
 }
 
 void ResolvePending(RunState& run, EntryIndex labelIndex) {
-  LabelEntry& label = run.LabelTable[labelIndex];
+  LabelEntry& label = run.Labels.Entries[labelIndex];
   EntryIndex p = label.FirstPending;
   label.FirstPending = NoEntry;
   label.LastPending = NoEntry;
   while (p != NoEntry) {
-    PendingEntry& entry = run.PendingTable[p];
+    PendingEntry& entry = run.References.Entries[p];
     EntryIndex next = entry.Next;
-    FreePending(run, p);
+    FreePending(run.References, p);
     Reassemble(run, entry);
     p = next;
   }

@@ -48,9 +48,8 @@ class RebuildingService : public EncoderService {
     const RunState& run = *Owner.Run;
     // A re-assembly hands over a buffer of its own; the scanner's is the pass's statement text.
     if (statement.data() == run.Pass.StatementText.data() + 1) {
-      RebuildSite site{run.SourceTextStart, location, run.Pass.LabelIndex};
-      std::string kept(run.SourceText.data() + run.SourceTextStart,
-                       run.SourceTextNext - run.SourceTextStart);
+      RebuildSite site{run.References.Text.Start, location, run.Pass.LabelIndex};
+      std::string kept(run.References.Text.OfThisLine());
       Calls.push_back({std::string(statement), Prepared(RebuildStatement(run, site)),
                        kept.find('%') != std::string::npos});
     }

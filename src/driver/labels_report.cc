@@ -16,11 +16,6 @@ namespace {
 
 constexpr int CellsPerRow = 4;
 
-// One past the last stored label, never past the table.
-int LabelsEnd(const RunState& run) {
-  return run.NextLabelIndex <= LabelTableSize ? run.NextLabelIndex : LabelTableSize + 1;
-}
-
 void WriteName(Screen& screen, const LabelName8& name) {
   screen.Write(std::string_view(name.data(), name.size()));
 }
@@ -34,8 +29,7 @@ void ListLabelsUsed(RunState& run) {
   screen.EndLine();
   CaptureScreenLine(run.Listing);
   int cells = 0;
-  for (int n = 1; n < LabelsEnd(run); ++n) {
-    const LabelEntry& label = run.LabelTable[n];
+  for (const LabelEntry& label : run.Labels.InOrder()) {
     WriteName(screen, label.Name);
     screen.Write(" = ");
     if (label.Known()) {
@@ -63,8 +57,7 @@ void ListLabelsUsed(RunState& run) {
 }
 
 void ListUnknownLabels(RunState& run) {
-  for (int n = 1; n < LabelsEnd(run); ++n) {
-    const LabelEntry& label = run.LabelTable[n];
+  for (const LabelEntry& label : run.Labels.InOrder()) {
     if (label.Known()) continue;
     ShowMessage(run.Listing, MessageId::UnknownLabel, 0,
                 {std::string_view(label.Name.data(), label.Name.size())});
@@ -74,10 +67,10 @@ void ListUnknownLabels(RunState& run) {
 
 // The statement as written, up to its CR. A code that would ring or move the cursor would spoil
 // the row, so it stands as a blank; every other byte stands in its cell as it was written.
-std::string KeptStatement(const RunState& run, int position) {
+std::string KeptStatement(const KeptText& kept, int position) {
   std::string text;
-  for (int k = position; k >= 1 && k <= SourceTextSize; ++k) {
-    auto c = static_cast<std::uint8_t>(run.SourceText[k]);
+  for (int k = position; k >= 1 && k <= KeptTextSize; ++k) {
+    auto c = static_cast<std::uint8_t>(kept.Chars[k]);
     if (c == CR) break;
     if (c == EndOfFileMark) continue;  // kept only where it ended a reference name
     bool acts = c == 0x07 || c == 0x08 || c == LF;
@@ -90,12 +83,11 @@ void ReportPendingReferences(RunState& run) {
   Screen& screen = run.Listing.Display;
   screen.EndLine();
   ScrollLockPause(run.Listing);
-  for (int n = 1; n <= PendingTableSize; ++n) {
-    const PendingEntry& entry = run.PendingTable[n];
+  for (const PendingEntry& entry : run.References.Entries) {
     if (!entry.InUse) continue;
     ShowMessage(run.Listing, MessageId::UnknownLabelUsed, entry.Line,
                 {std::to_string(entry.Line), HexWord(entry.Location),
-                 KeptStatement(run, entry.TextPosition)});
+                 KeptStatement(run.References.Text, entry.TextPosition)});
     ScrollLockPause(run.Listing);
   }
 }

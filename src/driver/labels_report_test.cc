@@ -1,12 +1,12 @@
 #include "driver/labels_report.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "labels/label_table.h"
+#include "labels/pending_table.h"
 #include "support/run_harness.h"
 
 namespace asm88 {
@@ -28,8 +28,7 @@ struct Label {
 };
 
 struct Reference {
-  int Entry;  // PendingTable index
-  std::uint16_t Line;
+  SourceLine Line;
   std::uint16_t Location;
   std::string Text;  // kept as written, CR added
 };
@@ -47,25 +46,21 @@ class DriverLabelsReport : public ::testing::Test {
 
   void AddLabels(const std::vector<Label>& labels) {
     for (const Label& label : labels) {
-      LabelEntry& entry = Run().LabelTable[Run().NextLabelIndex++];
-      entry.Name = MakeName(label.Name);
-      entry.Defined = label.Defined;
-      entry.Value = label.Value;
+      LabelLookup found = FindLabel(Run().Labels, MakeName(label.Name));
+      AddLabel(Run().Labels, MakeName(label.Name), label.Defined, label.Value, found.Slot);
     }
   }
 
+  // Each reference waits in the lowest free entry, its statement kept as the pass keeps it.
+  EntryIndex AddReference(const Reference& reference) {
+    ForwardReferences& references = Run().References;
+    std::uint16_t position = references.Text.Next;
+    for (char c : reference.Text + "\r") references.Text.Keep(c);
+    references.Text.Start = references.Text.Next;
+    return AllocatePending(references, reference.Location, position, reference.Line);
+  }
   void AddReferences(const std::vector<Reference>& references) {
-    for (const Reference& reference : references) {
-      PendingEntry& entry = Run().PendingTable[reference.Entry];
-      entry.InUse = true;
-      entry.Line = reference.Line;
-      entry.Location = reference.Location;
-      entry.TextPosition = Run().SourceTextNext;
-      std::string kept = reference.Text + "\r";
-      std::memcpy(&Run().SourceText[Run().SourceTextNext], kept.data(), kept.size());
-      Run().SourceTextNext = static_cast<std::uint16_t>(Run().SourceTextNext + kept.size());
-    }
-    Run().SourceTextStart = Run().SourceTextNext;
+    for (const Reference& reference : references) AddReference(reference);
   }
 
   void StartDump() {
@@ -146,12 +141,11 @@ TEST_F(DriverLabelsReport, UnknownValueAloneIsInHighIntensity) {
 TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
   AddLabels({{"DATA", false, 0}, {"LATE", false, 0}});
   Run().Listing.ErrorCount = 2;
-  // Line 10 took entry 1, freed by a reference resolved earlier; line 6 holds entry 3.
-  AddReferences({
-      {3, 6, 0x0105, "MOV BX,%DATA"},
-      {1, 10, 0x0120, "JMP %LATE"},
-      {4, 7, 0x0105, "ADD AX,%<DATA"},
-  });
+  // Line 10 takes the first entry, given back by a reference resolved before it was read.
+  EntryIndex resolved = AddReference({2, 0x0100, "JMP %EARLY"});
+  AddReferences({{6, 0x0105, "MOV BX,%DATA"}, {7, 0x0105, "ADD AX,%<DATA"}});
+  FreePending(Run().References, resolved);
+  AddReference({10, 0x0120, "JMP %LATE"});
   StartDump();
   ReportLabels(Run());
   EXPECT_EQ(Rows(5, 8), (std::vector<std::string>{
@@ -178,7 +172,7 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
 
 TEST_F(DriverLabelsReport, ErrorCountStopsAtItsLargestValueRatherThanWrapping) {
   Run().Listing.ErrorCount = 65534;
-  AddReferences({{1, 1, 0x100, "JMP %A"}, {2, 2, 0x102, "JMP %B"}});
+  AddReferences({{1, 0x100, "JMP %A"}, {2, 0x102, "JMP %B"}});
   ReportLabels(Run());
   EXPECT_EQ(Run().Listing.ErrorCount, 65535);
 }
@@ -186,7 +180,7 @@ TEST_F(DriverLabelsReport, ErrorCountStopsAtItsLargestValueRatherThanWrapping) {
 // A tab (kept only inside quotes) is shown as blanks to its next stop, as in the listing.
 TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) {
   std::string statement = "DB " + std::string(90, 'Z') + ",%FAR";
-  AddReferences({{1, 65535, 0xFFFF, statement}, {2, 3, 0x0100, "MOV\tAX,\x08%X\x0A"}});
+  AddReferences({{65535, 0xFFFF, statement}, {3, 0x0100, "MOV\tAX,\x08%X\x0A"}});
   StartDump();
   ReportLabels(Run());
   std::string prefix = "UNKNOWN LABEL USED IN LINE 65535 AT FFFF:  ";
@@ -238,7 +232,7 @@ TEST_P(DriverLabelsReportPauses, OneKeyPerPausePoint) {
     AddLabels({{name.c_str(), n % 2 == 1, 0x100}});
   }
   for (int n = 1; n <= c.References; ++n) {
-    AddReferences({{n, static_cast<std::uint16_t>(n), 0x100, "JMP %L0"}});
+    AddReferences({{static_cast<SourceLine>(n), 0x100, "JMP %L0"}});
   }
   ReportLabels(Run());
   EXPECT_EQ(Keys.Taken, c.Pauses);

@@ -55,22 +55,15 @@ struct RunState {
   std::uint16_t HighestPointer = 0;
   std::uint16_t StartOffset = 0xFFFF;
 
-  // The pass over the source, and the statements it keeps as written (scanner).
+  // The pass over the source (scanner).
   AssemblyPass Pass;
   SourceLine LineNumber = 0;
-  std::array<char, SourceTextSize + 1> SourceText{};  // positions 1 to 10000
-  std::uint16_t SourceTextStart = 1;
-  std::uint16_t SourceTextNext = 1;
 
-  // The labels and the forward references waiting for them (labels).
-  EntryIndex NextLabelIndex = 1;
-  std::array<LabelEntry, LabelTableSize + 1> LabelTable{};        // entries 1 to 1200
-  std::array<EntryIndex, LabelIndexSize> LabelSlots{};            // the names, hashed
-  std::array<PendingEntry, PendingTableSize + 1> PendingTable{};  // entries 1 to 1000
-  PendingFreeSet PendingFree;
-  // How many entries each statement with forward references still has waiting, by the position
-  // of its kept text.
-  std::array<std::uint8_t, SourceTextSize + 2> StatementWaiting{};
+  // The labels, and the forward references waiting for them with the statements they wait in,
+  // as written (labels).
+  LabelTable Labels;
+  ForwardReferences References;
+
   // A statement assembled again is encoded here first: only when it fits its room are its bytes
   // copied into the object code.
   std::array<std::uint8_t, ObjectCodeSize> ReassemblyScratch{};

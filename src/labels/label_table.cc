@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string>
-
-#include "driver/run_state.h"
-#include "listing/messages.h"
 
 namespace asm88 {
 
@@ -40,24 +36,36 @@ LabelName8 MakeName(std::string_view text) {
   return name;
 }
 
-LabelLookup FindLabel(const RunState& run, const LabelName8& name) {
+LabelLookup FindLabel(const LabelTable& labels, const LabelName8& name) {
   for (std::uint16_t slot = HomeSlot(name);; slot = (slot + 1) & (LabelIndexSize - 1)) {
-    EntryIndex index = run.LabelSlots[slot];
-    if (index == 0) return {run.NextLabelIndex, slot};
-    if (run.LabelTable[index].Name == name) return {index, slot};
+    EntryIndex index = labels.Slots[slot];
+    if (index == 0) return {NoEntry, slot};
+    if (labels.Entries[index].Name == name) return {index, slot};
   }
 }
 
-void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
-              std::uint16_t slot) {
-  if (run.NextLabelIndex > LabelTableSize) {
-    StopAtLimit(run.Listing, MessageId::TooManyLabels, run.LineNumber,
-                {std::to_string(run.NextLabelIndex)});
-  }
-  EntryIndex index = run.NextLabelIndex;
-  run.LabelTable[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};
-  run.LabelSlots[slot] = index;
-  run.NextLabelIndex = static_cast<EntryIndex>(index + 1);
+EntryIndex AddLabel(LabelTable& labels, const LabelName8& name, bool defined, std::uint16_t value,
+                    std::uint16_t slot) {
+  if (labels.Count >= LabelTableSize) return NoEntry;
+  auto index = static_cast<EntryIndex>(labels.Count + 1);
+  labels.Entries[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};
+  labels.Slots[slot] = index;
+  labels.Count = index;
+  return index;
+}
+
+void DefineLabel(LabelTable& labels, EntryIndex label, std::uint16_t location) {
+  LabelEntry& entry = labels.Entries[label];
+  entry.Value = location;
+  entry.Defined = true;
+  entry.Provisional = false;
+}
+
+void GiveEquateValue(LabelTable& labels, EntryIndex label, std::uint16_t value, bool provisional) {
+  LabelEntry& entry = labels.Entries[label];
+  entry.Value = value;
+  entry.Defined = true;
+  entry.Provisional = provisional;
 }
 
 }  // namespace asm88

@@ -1,6 +1,11 @@
 #pragma once
 
+// The labels of a run: each name with its value once it has one, in order of arrival, found
+// through a hash index of the names whatever order they come in.
+
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "common/types.h"
@@ -8,13 +13,10 @@
 
 namespace asm88 {
 
-struct RunState;
-
-// The tables are indexed from 1, as the listing and the reports count.
 constexpr int LabelTableSize = 1200;
 
-// Slots of the name index, each the index of an entry or 0 for none: a power of two, well above
-// the number of entries, so that probe runs stay short.
+// Slots of the name index, each an entry or none: a power of two, well above the number of
+// entries, so that probe runs stay short.
 constexpr int LabelIndexSize = 4096;
 
 // A label: its name, its value once it has one, and the first and last of the forward references
@@ -32,18 +34,32 @@ struct LabelEntry {
   bool Known() const { return Defined && !Provisional; }
 };
 
+struct LabelTable {
+  std::array<LabelEntry, LabelTableSize + 1> Entries{};  // entries 1 to Count
+  std::array<EntryIndex, LabelIndexSize> Slots{};        // the names, hashed; 0: an empty slot
+  EntryIndex Count = 0;
+
+  // Every label, in order of arrival: the order of the labels report.
+  std::span<const LabelEntry> InOrder() const {
+    return {Entries.data() + 1, static_cast<std::size_t>(Count)};
+  }
+};
+
 struct LabelLookup {
-  EntryIndex Index;    // the entry, or NextLabelIndex when the name is absent
+  EntryIndex Index;    // the entry, or NoEntry when the name is absent
   std::uint16_t Slot;  // the slot of the name index that holds it, or where it belongs
 };
 
-// The entries are kept in order of arrival, which the labels report follows; names are found
-// through a hash index beside them, whatever order they come in.
-LabelLookup FindLabel(const RunState& run, const LabelName8& name);
-// Stores a new entry at NextLabelIndex, in the slot FindLabel gave for the name. A full table
-// ends the run at its limit, as the pass does between lines.
-void AddLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
-              std::uint16_t slot);
+LabelLookup FindLabel(const LabelTable& labels, const LabelName8& name);
+// Stores a new entry in the slot FindLabel gave for the name. Gives the entry, or NoEntry when
+// the table is full, which ends a run.
+EntryIndex AddLabel(LabelTable& labels, const LabelName8& name, bool defined, std::uint16_t value,
+                    std::uint16_t slot);
+
+// The label takes the location of the line that defines it: its final value.
+void DefineLabel(LabelTable& labels, EntryIndex label, std::uint16_t location);
+// A "=" gives the label its value: a provisional one while it is built on labels still to come.
+void GiveEquateValue(LabelTable& labels, EntryIndex label, std::uint16_t value, bool provisional);
 
 LabelName8 BlankName();
 LabelName8 MakeName(std::string_view text);  // first eight characters, blank padded

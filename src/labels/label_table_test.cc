@@ -5,100 +5,94 @@
 
 #include <string>
 
-#include "driver/run_state.h"
-#include "platform/run_stop.h"
-#include "support/run_harness.h"
-
 namespace asm88 {
 namespace {
 
-class LabelTable : public ::testing::Test {
+class Labels : public ::testing::Test {
  protected:
-  LabelTable() : Run(H.MakePlatform()) {}
-
   // Adds the name where FindLabel says it belongs; gives its index.
-  std::int16_t Add(const std::string& name, bool defined = true, std::uint16_t value = 0) {
-    LabelLookup found = FindLabel(Run, MakeName(name));
-    EXPECT_EQ(found.Index, Run.NextLabelIndex) << name << " is there already";
-    AddLabel(Run, MakeName(name), defined, value, found.Slot);
-    return found.Index;
+  EntryIndex Add(const std::string& name, bool defined = true, std::uint16_t value = 0) {
+    LabelLookup found = FindLabel(Table, MakeName(name));
+    EXPECT_EQ(found.Index, NoEntry) << name << " is there already";
+    return AddLabel(Table, MakeName(name), defined, value, found.Slot);
   }
-  EntryIndex Find(const std::string& name) { return FindLabel(Run, MakeName(name)).Index; }
+  EntryIndex Find(const std::string& name) { return FindLabel(Table, MakeName(name)).Index; }
 
-  testing::Harness H;
-  RunState Run;
+  LabelTable Table;
 };
 
-TEST_F(LabelTable, AnEmptyTableGivesTheFirstIndex) {
-  EXPECT_EQ(FindLabel(Run, MakeName("ANY")).Index, 1);
-  Add("ANY", true, 0x1234);
-  EXPECT_EQ(Run.NextLabelIndex, 2);
-  EXPECT_EQ(Find("ANY"), 1);
-  EXPECT_EQ(Run.LabelTable[1].Value, 0x1234);
-  EXPECT_EQ(Run.LabelTable[1].FirstPending, NoEntry);
+TEST_F(Labels, AnEmptyTableHoldsNoName) {
+  EXPECT_EQ(Find("ANY"), NoEntry);
+  EntryIndex any = Add("ANY", true, 0x1234);
+  EXPECT_EQ(Table.Count, 1);
+  EXPECT_EQ(Find("ANY"), any);
+  EXPECT_EQ(Table.Entries[any].Value, 0x1234);
+  EXPECT_EQ(Table.Entries[any].FirstPending, NoEntry);
 }
 
-TEST_F(LabelTable, EntriesKeepTheirOrderOfArrivalAndEveryNameIsFoundAgain) {
-  EXPECT_EQ(Add("ABC"), 1);
-  EXPECT_EQ(Add("ABD"), 2);
-  EXPECT_EQ(Add("AB"), 3);
-  EXPECT_EQ(Add("ABCA"), 4);
-  EXPECT_EQ(Find("ABC"), 1);
-  EXPECT_EQ(Find("ABD"), 2);
-  EXPECT_EQ(Find("AB"), 3);
-  EXPECT_EQ(Find("ABCA"), 4);
-  EXPECT_EQ(Find("ABE"), 5);
-  EXPECT_EQ(Find("A"), 5);
+TEST_F(Labels, EntriesKeepTheirOrderOfArrivalAndEveryNameIsFoundAgain) {
+  const char* names[] = {"ABC", "ABD", "AB", "ABCA"};
+  for (const char* name : names) Add(name);
+  ASSERT_EQ(Table.InOrder().size(), 4u);
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(Table.InOrder()[n].Name, MakeName(names[n])) << n;
+    EXPECT_EQ(&Table.Entries[Find(names[n])], &Table.InOrder()[n]) << names[n];
+  }
+  EXPECT_EQ(Find("ABE"), NoEntry);
+  EXPECT_EQ(Find("A"), NoEntry);
 }
 
-TEST_F(LabelTable, NamesKeepTheirCaseTheirEightCharactersAndEveryByte) {
+TEST_F(Labels, NamesKeepTheirCaseTheirEightCharactersAndEveryByte) {
   Add("Z");
-  Add("\x80");
-  Add("\x80\x80");
-  EXPECT_EQ(Find("\x80"), 2);
-  EXPECT_EQ(Find("\x80\x80"), 3);
+  EntryIndex high = Add("\x80");
+  EntryIndex twice = Add("\x80\x80");
+  EXPECT_EQ(Find("\x80"), high);
+  EXPECT_EQ(Find("\x80\x80"), twice);
   Add("next");
-  EXPECT_EQ(Find("NEXT"), Run.NextLabelIndex);
+  EXPECT_EQ(Find("NEXT"), NoEntry);
   Add("LABEL123X");
   EXPECT_EQ(Find("LABEL123Y"), Find("LABEL123"));
 }
 
+TEST_F(Labels, DefinitionsAndEquatesGiveValues) {
+  EntryIndex later = Add("LATER", false);
+  EXPECT_FALSE(Table.Entries[later].Known());
+  GiveEquateValue(Table, later, 0x0010, true);
+  EXPECT_TRUE(Table.Entries[later].Defined);
+  EXPECT_FALSE(Table.Entries[later].Known());  // provisional
+  DefineLabel(Table, later, 0x0105);
+  EXPECT_TRUE(Table.Entries[later].Known());
+  EXPECT_EQ(Table.Entries[later].Value, 0x0105);
+}
+
 // A full table of names that differ only in their last characters, in sorted order and in the
-// reverse: each is found at its own index, and no absent neighbour is taken for one of them.
-TEST_F(LabelTable, AFullTableOfSimilarNamesFindsEachOne) {
+// reverse: each is found at its own entry, no absent neighbour is taken for one of them, and
+// the table takes no more.
+TEST(LabelTableLimit, AFullTableOfSimilarNamesFindsEachOneAndTakesNoMore) {
   for (bool reverse : {false, true}) {
-    RunState run(H.MakePlatform());
+    LabelTable table;
     auto name = [reverse](int n) {
       std::string text = "B";
       text += std::to_string(10000 + (reverse ? LabelTableSize - n : n)).substr(1);
       return MakeName(text);
     };
-    for (int n = 1; n < LabelTableSize; ++n) {
-      LabelLookup found = FindLabel(run, name(n));
-      ASSERT_EQ(found.Index, run.NextLabelIndex) << n;
-      AddLabel(run, name(n), true, static_cast<std::uint16_t>(n), found.Slot);
+    for (int n = 0; n < LabelTableSize; ++n) {
+      LabelLookup found = FindLabel(table, name(n));
+      ASSERT_EQ(found.Index, NoEntry) << n;
+      ASSERT_NE(AddLabel(table, name(n), true, static_cast<std::uint16_t>(n), found.Slot), NoEntry);
     }
-    for (int n = 1; n < LabelTableSize; ++n) {
-      EntryIndex index = FindLabel(run, name(n)).Index;
-      ASSERT_EQ(index, n);
-      EXPECT_EQ(run.LabelTable[index].Value, n);
+    for (int n = 0; n < LabelTableSize; ++n) {
+      EntryIndex index = FindLabel(table, name(n)).Index;
+      ASSERT_NE(index, NoEntry) << n;
+      EXPECT_EQ(&table.Entries[index], &table.InOrder()[n]);
+      EXPECT_EQ(table.Entries[index].Value, n);
     }
-    EXPECT_EQ(FindLabel(run, MakeName("B9999")).Index, run.NextLabelIndex);
-    EXPECT_EQ(FindLabel(run, MakeName("B0000")).Index, run.NextLabelIndex);
+    EXPECT_EQ(FindLabel(table, MakeName("B9999")).Index, NoEntry);
+    LabelLookup more = FindLabel(table, MakeName("MORE"));
+    EXPECT_EQ(AddLabel(table, MakeName("MORE"), true, 0, more.Slot), NoEntry);
+    EXPECT_EQ(table.Count, LabelTableSize);
+    EXPECT_EQ(FindLabel(table, MakeName("MORE")).Index, NoEntry);
   }
-}
-
-TEST_F(LabelTable, AnEntryBeyondTheLastEndsTheRunAtItsLimit) {
-  Run.NextLabelIndex = LabelTableSize + 1;
-  LabelLookup found = FindLabel(Run, MakeName("ONE"));
-  try {
-    AddLabel(Run, MakeName("ONE"), true, 0, found.Slot);
-    FAIL() << "the run went on";
-  } catch (const RunStop& stop) {
-    EXPECT_EQ(stop.ExitStatus, LimitStatus);
-  }
-  EXPECT_NE(H.ScreenText().find("##### TOO MANY LABELS USED: 1201 LABELS #####"), std::string::npos)
-      << H.ScreenText();
 }
 
 }  // namespace

@@ -1,21 +1,24 @@
 #pragma once
 
+// The forward references of a run: each reference to a label without its final value waits in
+// an entry, chained to its label, until the label gets one; the statements of the lines with
+// such references are kept as written, to be rebuilt then.
+
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "common/types.h"
 #include "labels/label_table.h"
 
 namespace asm88 {
 
-struct RunState;
-
 constexpr int PendingTableSize = 1000;
 // The forward references one statement may wait with.
 constexpr int LinePendingMax = 10;
-// The kept text the entries point into: the statements of the lines with forward references,
-// as written, each ended by its CR. It is never reclaimed.
-constexpr int SourceTextSize = 10000;
+// The kept text: the statements of the lines with forward references, as written, each ended by
+// its CR. It is never reclaimed.
+constexpr int KeptTextSize = 10000;
 
 // A forward reference waiting for its label: where the statement's code starts and ends, its
 // line, and where its text is kept.
@@ -44,18 +47,67 @@ struct PendingFreeSet {
   std::array<std::uint64_t, (PendingTableSize + 63) / 64> Used{};
 };
 
+// The statements kept as written, at positions 1 to 10000.
+struct KeptText {
+  std::array<char, KeptTextSize + 1> Chars{};
+  std::uint16_t Start = 1;  // where the line being read keeps its statement
+  std::uint16_t Next = 1;   // one past the last character it kept
+
+  // Keeps a character of the line being read; false, keeping nothing, when the text is full.
+  bool Keep(char c) {
+    if (Next > KeptTextSize) return false;
+    Chars[Next++] = c;
+    return true;
+  }
+  // What the line being read has kept so far.
+  std::string_view OfThisLine() const {
+    return {Chars.data() + Start, static_cast<std::size_t>(Next - Start)};
+  }
+};
+
+// The forward references the line being read has recorded, at positions 1 to Count.
+struct LineReferences {
+  std::array<EntryIndex, LinePendingMax + 1> Entries{};
+  int Count = 0;
+};
+
+struct ForwardReferences {
+  std::array<PendingEntry, PendingTableSize + 1> Entries{};  // entries 1 to 1000
+  PendingFreeSet Free;
+  // How many entries each statement still has waiting, by the position of its kept text.
+  std::array<std::uint8_t, KeptTextSize + 2> Waiting{};
+  KeptText Text;
+  LineReferences ThisLine;
+};
+
 // Takes the first free entry, lowest index first (the end report lists the entries in index
-// order); a full table ends the run at its limit.
-EntryIndex AllocatePending(RunState& run, std::uint16_t location, std::uint16_t endLocation,
-                           std::uint16_t textPosition);
+// order), for a statement at `location` of line `line` whose text is kept at `textPosition`;
+// NoEntry when the table is full, which ends a run.
+EntryIndex AllocatePending(ForwardReferences& references, std::uint16_t location,
+                           std::uint16_t textPosition, SourceLine line);
 // Gives entry n back; its statement has one entry fewer waiting.
-void FreePending(RunState& run, EntryIndex n);
+void FreePending(ForwardReferences& references, EntryIndex n);
 // How many entries the statement whose kept text starts at `textPosition` has waiting.
-int StatementWaiting(const RunState& run, std::uint16_t textPosition);
+int StatementWaiting(const ForwardReferences& references, std::uint16_t textPosition);
 // Appends entry n at the end of the label's chain.
-void ChainPending(RunState& run, EntryIndex labelIndex, EntryIndex n);
-// Takes back every forward reference the current line recorded: its statement
-// will never be assembled, so nothing may be assembled again in its place.
-void DiscardLinePending(RunState& run);
+void ChainPending(ForwardReferences& references, LabelTable& labels, EntryIndex label,
+                  EntryIndex n);
+
+// A reference of the line being read, whose statement starts at `location` and whose label field
+// is `lineLabel`, to `label`, which has no final value yet. Gives the entry, or NoEntry when the
+// table is full; the line may record LinePendingMax of them.
+EntryIndex RecordReference(ForwardReferences& references, LabelTable& labels, EntryIndex label,
+                           std::uint16_t location, SourceLine line, EntryIndex lineLabel);
+// A new line: nothing kept, nothing recorded.
+void BeginLine(ForwardReferences& references);
+// The line's first assembly ends its statement at `endLocation`, having assumed an operand size
+// or shown an error or neither: what every reference of the line keeps for its re-assembly.
+void RecordFirstAssembly(ForwardReferences& references, std::uint16_t endLocation,
+                         AssumedSize assumed, bool errorShown);
+// Takes back every forward reference the line being read recorded: its statement will never be
+// assembled, so nothing may be assembled again in its place.
+void DiscardLinePending(ForwardReferences& references, LabelTable& labels);
+// The line is done: one with forward references keeps its statement for their re-assembly.
+void EndLine(ForwardReferences& references);
 
 }  // namespace asm88

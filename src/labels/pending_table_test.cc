@@ -4,128 +4,132 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <string_view>
 #include <vector>
-
-#include "driver/run_state.h"
-#include "platform/run_stop.h"
-#include "support/run_harness.h"
 
 namespace asm88 {
 namespace {
 
 class PendingTable : public ::testing::Test {
  protected:
-  PendingTable() : Run(H.MakePlatform()) {
+  PendingTable() {
     for (const char* name : {"A", "B"}) {
-      LabelLookup found = FindLabel(Run, MakeName(name));
-      AddLabel(Run, MakeName(name), false, 0, found.Slot);
+      LabelLookup found = FindLabel(Labels, MakeName(name));
+      AddLabel(Labels, MakeName(name), false, 0, found.Slot);
     }
   }
 
-  // A reference of the current line to label `label`, as the scanner records it.
-  std::int16_t Refer(std::int16_t label, std::uint16_t location) {
-    EntryIndex n = AllocatePending(Run, location, 0, Run.SourceTextStart);
-    ChainPending(Run, label, n);
-    Run.Pass.LinePendingRefs[++Run.Pass.LinePendingCount] = n;
-    return n;
+  EntryIndex Label(const char* name) { return FindLabel(Labels, MakeName(name)).Index; }
+
+  // A reference of the line being read to label `name`, as the scanner records it.
+  EntryIndex Refer(const char* name, std::uint16_t location, SourceLine line = 1) {
+    return RecordReference(References, Labels, Label(name), location, line, NoEntry);
   }
 
-  std::vector<EntryIndex> Chain(EntryIndex label) {
+  std::vector<EntryIndex> Chain(const char* name) {
     std::vector<EntryIndex> chain;
-    for (EntryIndex n = Run.LabelTable[label].FirstPending; n != NoEntry;
-         n = Run.PendingTable[n].Next) {
+    for (EntryIndex n = Labels.Entries[Label(name)].FirstPending; n != NoEntry;
+         n = References.Entries[n].Next) {
       chain.push_back(n);
     }
     return chain;
   }
 
-  testing::Harness H;
-  RunState Run;
+  LabelTable Labels;
+  ForwardReferences References;
 };
 
 TEST_F(PendingTable, AReferenceTakesTheLowestFreeEntryAndItsLine) {
-  Run.LineNumber = 7;
-  EXPECT_EQ(Refer(1, 0x0105), 1);
-  EXPECT_EQ(Refer(1, 0x0105), 2);
-  EXPECT_EQ(Refer(2, 0x0105), 3);
-  const PendingEntry& entry = Run.PendingTable[1];
+  EXPECT_EQ(Refer("A", 0x0105, 7), 1);
+  EXPECT_EQ(Refer("A", 0x0105, 7), 2);
+  EXPECT_EQ(Refer("B", 0x0105, 7), 3);
+  const PendingEntry& entry = References.Entries[1];
   EXPECT_TRUE(entry.InUse);
   EXPECT_EQ(entry.Line, 7);
   EXPECT_EQ(entry.Location, 0x0105);
-  EXPECT_EQ(entry.ChainLabel, 1);
-  FreePending(Run, 1);  // resolved
-  EXPECT_EQ(Refer(2, 0x0200), 1);
-  EXPECT_EQ(Run.PendingTable[1].Location, 0x0200);
-  EXPECT_EQ(Refer(2, 0x0200), 4);
+  EXPECT_EQ(entry.ChainLabel, Label("A"));
+  FreePending(References, 1);  // resolved
+  EXPECT_EQ(Refer("B", 0x0200), 1);
+  EXPECT_EQ(References.Entries[1].Location, 0x0200);
+  EXPECT_EQ(Refer("B", 0x0200), 4);
 }
 
 // Entries given back anywhere in a table that has been full: each new reference takes the
-// lowest of them, also across the words of the free set.
+// lowest of them, also across the words of the free set; the full table takes none.
 TEST_F(PendingTable, AfterManyResolvedTheLowestFreeEntryIsStillTakenFirst) {
-  for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(Run, 0, 0, 1), n);
-  for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(Run, static_cast<EntryIndex>(n));
-  for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(Run, 0, 0, 1), n);
-  EXPECT_THROW(AllocatePending(Run, 0x0100, 0, 1), RunStop);
+  for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(References, 0, 1, 1), n);
+  for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(References, static_cast<EntryIndex>(n));
+  for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(References, 0, 1, 1), n);
+  EXPECT_EQ(AllocatePending(References, 0x0100, 1, 1), NoEntry);
 }
 
 TEST_F(PendingTable, AStatementCountsItsEntriesWaiting) {
-  Run.SourceTextStart = 40;
-  EntryIndex a = Refer(1, 0x0100);
-  EntryIndex b = Refer(2, 0x0100);
-  Refer(1, 0x0100);
-  EXPECT_EQ(StatementWaiting(Run, 40), 3);
-  FreePending(Run, a);
-  FreePending(Run, a);  // given back once only
-  EXPECT_EQ(StatementWaiting(Run, 40), 2);
-  FreePending(Run, b);
-  EXPECT_EQ(StatementWaiting(Run, 40), 1);
-  DiscardLinePending(Run);
-  EXPECT_EQ(StatementWaiting(Run, 40), 0);
+  References.Text.Start = 40;
+  EntryIndex a = Refer("A", 0x0100);
+  EntryIndex b = Refer("B", 0x0100);
+  Refer("A", 0x0100);
+  EXPECT_EQ(StatementWaiting(References, 40), 3);
+  FreePending(References, a);
+  FreePending(References, a);  // given back once only
+  EXPECT_EQ(StatementWaiting(References, 40), 2);
+  FreePending(References, b);
+  EXPECT_EQ(StatementWaiting(References, 40), 1);
+  DiscardLinePending(References, Labels);
+  EXPECT_EQ(StatementWaiting(References, 40), 0);
 }
 
 TEST_F(PendingTable, AChainListsItsReferencesInTheOrderMet) {
-  Refer(1, 0x0100);
-  Refer(2, 0x0100);
-  Refer(1, 0x0103);
-  Refer(1, 0x0106);
-  EXPECT_EQ(Chain(1), (std::vector<EntryIndex>{1, 3, 4}));
-  EXPECT_EQ(Chain(2), (std::vector<EntryIndex>{2}));
+  Refer("A", 0x0100);
+  Refer("B", 0x0100);
+  Refer("A", 0x0103);
+  Refer("A", 0x0106);
+  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{1, 3, 4}));
+  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{2}));
 }
 
 TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
-  Refer(1, 0x0100);
-  Refer(2, 0x0100);
-  Run.Pass.LinePendingCount = 0;  // the next line
-  EntryIndex first = Refer(1, 0x0103);
-  Refer(2, 0x0103);
-  Refer(1, 0x0103);
-  Run.Pass.LinePendingCount = 0;
-  Refer(1, 0x0106);
+  Refer("A", 0x0100);
+  Refer("B", 0x0100);
+  BeginLine(References);
+  EntryIndex first = Refer("A", 0x0103);
+  Refer("B", 0x0103);
+  Refer("A", 0x0103);
+  const LineReferences middle = References.ThisLine;
+  BeginLine(References);
+  Refer("A", 0x0106);
   // Back to the middle line, which turns out malformed.
-  Run.Pass.LinePendingCount = 3;
-  for (int i = 1; i <= 3; ++i) {
-    Run.Pass.LinePendingRefs[i] = static_cast<EntryIndex>(first + i - 1);
-  }
-  DiscardLinePending(Run);
-  EXPECT_EQ(Chain(1), (std::vector<EntryIndex>{1, 6}));
-  EXPECT_EQ(Chain(2), (std::vector<EntryIndex>{2}));
-  for (EntryIndex n = first; n < first + 3; ++n) EXPECT_FALSE(Run.PendingTable[n].InUse) << n;
-  EXPECT_EQ(Run.Pass.LinePendingCount, 0);
+  References.ThisLine = middle;
+  DiscardLinePending(References, Labels);
+  EXPECT_EQ(References.ThisLine.Count, 0);
+  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{1, 6}));
+  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{2}));
+  for (EntryIndex n = first; n < first + 3; ++n) EXPECT_FALSE(References.Entries[n].InUse) << n;
   // The chains go on from their last entries.
-  Run.Pass.LinePendingCount = 0;
-  Refer(2, 0x0109);
-  Refer(1, 0x0109);
-  EXPECT_EQ(Chain(1), (std::vector<EntryIndex>{1, 6, static_cast<EntryIndex>(first + 1)}));
-  EXPECT_EQ(Chain(2), (std::vector<EntryIndex>{2, first}));
+  BeginLine(References);
+  Refer("B", 0x0109);
+  Refer("A", 0x0109);
+  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{1, 6, static_cast<EntryIndex>(first + 1)}));
+  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{2, first}));
 }
 
-TEST_F(PendingTable, AFullTableEndsTheRunAtItsLimit) {
-  for (int n = 1; n <= PendingTableSize; ++n) AllocatePending(Run, 0x0100, 0, 1);
-  EXPECT_THROW(AllocatePending(Run, 0x0100, 0, 1), RunStop);
-  EXPECT_NE(H.ScreenText().find("##### TOO MANY FORWARD REFERENCES WAITING: MAXIMUM IS 1000 #####"),
-            std::string::npos)
-      << H.ScreenText();
+// The first assembly of a line tells each of its references what they keep, and a line with
+// references keeps its statement: the next line's kept text starts after it.
+TEST_F(PendingTable, ALineWithReferencesKeepsItsTextAndItsFirstAssembly) {
+  BeginLine(References);
+  for (char c : std::string_view(" NOP\r")) References.Text.Keep(c);
+  EndLine(References);
+  EXPECT_EQ(References.Text.Start, 1);  // no reference: the text goes
+  BeginLine(References);
+  for (char c : std::string_view(" JMP %A\r")) References.Text.Keep(c);
+  EntryIndex n = Refer("A", 0x0100);
+  RecordFirstAssembly(References, 0x0103, AssumedSize::Word, true);
+  EXPECT_EQ(References.Text.OfThisLine(), " JMP %A\r");
+  EndLine(References);
+  EXPECT_EQ(References.Text.Start, 9);
+  EXPECT_EQ(References.Entries[n].TextPosition, 1);
+  EXPECT_EQ(References.Entries[n].EndLocation, 0x0103);
+  EXPECT_EQ(References.Entries[n].FirstAssumed, AssumedSize::Word);
+  EXPECT_TRUE(References.Entries[n].FirstErrorShown);
 }
 
 }  // namespace

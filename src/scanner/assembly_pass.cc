@@ -20,12 +20,11 @@ void ResetLineState(RunState& run) {
   pass.PrevState = ScannerState::LineStart;
   pass.CharsInState = 0;
   pass.OpenQuote = 0;
-  pass.LinePendingCount = 0;
   pass.LabelName = BlankName();
   pass.OperandLabel = BlankName();
   pass.LabelIndex = NoEntry;
   pass.StatementLength = 0;
-  run.SourceTextNext = run.SourceTextStart;
+  BeginLine(run.References);
   pass.ByteSelector = Selector::Plain;
   pass.DefinesPendingLabel = false;
   pass.StatementTooLong = false;
@@ -52,9 +51,9 @@ void WriteLinePrefix(RunState& run) {
 }
 
 void CheckLimits(RunState& run) {
-  if (run.NextLabelIndex >= LabelTableSize) {
-    StopAtLimit(run.Listing, MessageId::TooManyLabels, run.LineNumber,
-                {std::to_string(run.NextLabelIndex)});
+  // A line may define a label: one entry must be left for it.
+  if (run.Labels.Count + 1 >= LabelTableSize) {
+    StopAtLabelLimit(run.Listing, run.Labels, run.LineNumber);
   }
   if (run.ObjectCodePointer >= ObjectCodeLimit) {
     StopAtLimit(run.Listing, MessageId::ObjectCodePointerTooLarge, run.LineNumber,
@@ -95,8 +94,8 @@ void RunAssemblyPass(RunState& run) {
     if (pass.State == ScannerState::EndOfLine) ScrollLockPause(run.Listing);
     // A malformed line's statement is never assembled, so nothing may wait to be
     // assembled in its place.
-    if (pass.State == ScannerState::FormatError) DiscardLinePending(run);
-    if (pass.LinePendingCount > 0) run.SourceTextStart = run.SourceTextNext;
+    if (pass.State == ScannerState::FormatError) DiscardLinePending(run.References, run.Labels);
+    EndLine(run.References);
     SkipLineFeedAfterCR(run);
   }
 }

@@ -27,8 +27,6 @@ struct AssemblyPass {
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};
   EntryIndex LabelIndex = NoEntry;
-  std::int16_t LinePendingCount = 0;
-  std::array<EntryIndex, LinePendingMax + 1> LinePendingRefs{};  // positions 1 to 10
   std::uint16_t StatementLength = 0;
   StatementBuffer StatementText{};
   Selector ByteSelector = Selector::Plain;

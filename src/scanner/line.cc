@@ -22,9 +22,7 @@ namespace {
 // The statement of the line as it was written, for its messages.
 StatementAsRead AsRead(const RunState& run) {
   const AssemblyPass& pass = run.Pass;
-  return {{run.SourceText.data() + run.SourceTextStart,
-           static_cast<std::size_t>(run.SourceTextNext - run.SourceTextStart)},
-          {pass.KeptBeyond.data(), pass.KeptBeyondLength}};
+  return {run.References.Text.OfThisLine(), {pass.KeptBeyond.data(), pass.KeptBeyondLength}};
 }
 
 // ---- The label field ------------------------------------------------------------------------
@@ -54,11 +52,18 @@ void ReportDuplicateLabel(RunState& run) {
 // The line's label takes the location of its statement. Statements waiting for
 // it (referred to before, or while a "=" gave it a value not final yet) follow.
 void GiveLocation(RunState& run) {
-  LabelEntry& label = run.LabelTable[run.Pass.LabelIndex];
-  label.Value = run.ObjectCodePointer;
-  label.Defined = true;
-  label.Provisional = false;
-  if (label.FirstPending != NoEntry) ResolvePending(run, run.Pass.LabelIndex);
+  DefineLabel(run.Labels, run.Pass.LabelIndex, run.ObjectCodePointer);
+  if (run.Labels.Entries[run.Pass.LabelIndex].FirstPending != NoEntry) {
+    ResolvePending(run, run.Pass.LabelIndex);
+  }
+}
+
+// A new label with the table full ends the run.
+EntryIndex EnterNewLabel(RunState& run, const LabelName8& name, bool defined, std::uint16_t value,
+                         std::uint16_t slot) {
+  EntryIndex label = AddLabel(run.Labels, name, defined, value, slot);
+  if (label == NoEntry) StopAtLabelLimit(run.Listing, run.Labels, run.LineNumber);
+  return label;
 }
 
 // The label field is done: a new name is entered, a name only referred to so far is defined by
@@ -66,11 +71,11 @@ void GiveLocation(RunState& run) {
 // location at once.
 void EnterLabel(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  LabelLookup found = FindLabel(run, pass.LabelName);
+  LabelLookup found = FindLabel(run.Labels, pass.LabelName);
   pass.LabelIndex = found.Index;
-  if (found.Index == run.NextLabelIndex) {
-    AddLabel(run, pass.LabelName, true, run.ObjectCodePointer, found.Slot);
-  } else if (!run.LabelTable[found.Index].Defined) {
+  if (found.Index == NoEntry) {
+    pass.LabelIndex = EnterNewLabel(run, pass.LabelName, true, run.ObjectCodePointer, found.Slot);
+  } else if (!run.Labels.Entries[found.Index].Defined) {
     pass.DefinesPendingLabel = true;
   } else {
     ReportDuplicateLabel(run);
@@ -91,26 +96,22 @@ void CompleteLabelDefinition(RunState& run) {
 // Kept text that no longer fits SourceText is lost; that only matters for a line
 // with forward references, whose text must be kept: such a line ends the run.
 void CheckSourceTextRoom(RunState& run) {
-  if (run.Pass.SourceTextFull && run.Pass.LinePendingCount > 0) {
+  if (run.Pass.SourceTextFull && run.References.ThisLine.Count > 0) {
     StopAtLimit(run.Listing, MessageId::KeptSourceTextTooLarge, run.LineNumber,
-                {std::to_string(SourceTextSize)});
+                {std::to_string(KeptTextSize)});
   }
 }
 
-// The statement as written goes to the line's kept text. Past the end of SourceText the start of
-// the rest is still held for the line's own messages.
+// The statement as written goes to the line's kept text. Past its end the start of the rest is
+// still held for the line's own messages.
 void KeepStatementChar(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  if (run.SourceTextNext > SourceTextSize) {
-    pass.SourceTextFull = true;
-    if (pass.KeptBeyondLength < pass.KeptBeyond.size()) {
-      pass.KeptBeyond[pass.KeptBeyondLength++] = static_cast<char>(pass.CurrentChar);
-    }
-    CheckSourceTextRoom(run);
-    return;
+  if (run.References.Text.Keep(static_cast<char>(pass.CurrentChar))) return;
+  pass.SourceTextFull = true;
+  if (pass.KeptBeyondLength < pass.KeptBeyond.size()) {
+    pass.KeptBeyond[pass.KeptBeyondLength++] = static_cast<char>(pass.CurrentChar);
   }
-  run.SourceText[run.SourceTextNext] = static_cast<char>(pass.CurrentChar);
-  ++run.SourceTextNext;
+  CheckSourceTextRoom(run);
 }
 
 // Past 80 positions the statement is marked too long instead of written beyond its buffer.
@@ -139,31 +140,30 @@ void CollectOperandLabel(RunState& run) {
 // location.
 void RecordForwardReference(RunState& run, EntryIndex labelIndex) {
   AssemblyPass& pass = run.Pass;
-  if (pass.LinePendingCount >= LinePendingMax) {
+  if (run.References.ThisLine.Count >= LinePendingMax) {
     // The line cannot remember this reference; its statement is refused at the line's end.
     pass.TooManyReferences = true;
     return;
   }
   MarkForwardReference(run.Listing.Display);
-  EntryIndex n = AllocatePending(run, run.ObjectCodePointer, 0, run.SourceTextStart);
-  ++pass.LinePendingCount;
-  pass.LinePendingRefs[pass.LinePendingCount] = n;
-  run.PendingTable[n].LineLabel = pass.LabelIndex;
-  ChainPending(run, labelIndex, n);
+  if (RecordReference(run.References, run.Labels, labelIndex, run.ObjectCodePointer, run.LineNumber,
+                      pass.LabelIndex) == NoEntry) {
+    StopAtLimit(run.Listing, MessageId::TooManyReferencesWaiting, run.LineNumber,
+                {std::to_string(PendingTableSize)});
+  }
 }
 
 // The name is done: the statement gets the label's value, or a placeholder while the label
 // waits for one.
 void ResolveOperandLabel(RunState& run) {
   AssemblyPass& pass = run.Pass;
-  LabelLookup found = FindLabel(run, pass.OperandLabel);
+  LabelLookup found = FindLabel(run.Labels, pass.OperandLabel);
   std::uint16_t value =
       ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer);
-  if (found.Index == run.NextLabelIndex) {
-    AddLabel(run, pass.OperandLabel, false, 0, found.Slot);
-    RecordForwardReference(run, found.Index);
-  } else if (run.LabelTable[found.Index].Known()) {
-    value = run.LabelTable[found.Index].Value;
+  if (found.Index == NoEntry) {
+    RecordForwardReference(run, EnterNewLabel(run, pass.OperandLabel, false, 0, found.Slot));
+  } else if (run.Labels.Entries[found.Index].Known()) {
+    value = run.Labels.Entries[found.Index].Value;
   } else {
     RecordForwardReference(run, found.Index);
   }
@@ -178,7 +178,7 @@ void ResolveOperandLabel(RunState& run) {
 // A statement that cannot be held as it stands: it takes no room and nothing waits for it.
 void RefuseStatement(RunState& run, MessageId message) {
   ShowStatementMessage(run.Listing, message, run.LineNumber, AsRead(run));
-  DiscardLinePending(run);
+  DiscardLinePending(run.References, run.Labels);
 }
 
 // The CR of a well-formed line with a statement: the statement is assembled, and waiting
@@ -189,16 +189,17 @@ void EndStatement(RunState& run) {
     RefuseStatement(run, MessageId::TooManyForwardReferences);
   } else if (pass.StatementTooLong) {
     RefuseStatement(run, MessageId::StatementTooLong);
-  } else if (pass.LinePendingCount > 0 &&
+  } else if (run.References.ThisLine.Count > 0 &&
              IsOrgDirective(pass.StatementText.data(), pass.StatementLength)) {
     // One pass cannot place the code that follows an ORG whose value comes later: the location
     // stays where it is.
     RefuseStatement(run, MessageId::ForwardReferenceInOrg);
   } else {
     const StatementKind kind = KindOf(pass.StatementText.data(), pass.StatementLength);
-    const bool allLabelsKnown = pass.LinePendingCount == 0;
-    std::optional<RebuiltStatement> byteForm = ByteForm(
-        run, {run.SourceTextStart, run.ObjectCodePointer, pass.LabelIndex}, kind, allLabelsKnown);
+    const bool allLabelsKnown = run.References.ThisLine.Count == 0;
+    std::optional<RebuiltStatement> byteForm =
+        ByteForm(run, {run.References.Text.Start, run.ObjectCodePointer, pass.LabelIndex}, kind,
+                 allLabelsKnown);
     StatementResult result =
         AssembleStatement(run, {.Text = pass.StatementText.data(),
                                 .Length = pass.StatementLength,
@@ -212,12 +213,7 @@ void EndStatement(RunState& run) {
                                 .AsRead = AsRead(run)});
     run.ObjectCodePointer = result.End;
     PassOnEquate(run, kind, pass.LabelIndex);
-    for (int i = 1; i <= pass.LinePendingCount; ++i) {
-      PendingEntry& entry = run.PendingTable[pass.LinePendingRefs[i]];
-      entry.EndLocation = run.ObjectCodePointer;
-      entry.FirstAssumed = result.Assumed();
-      entry.FirstErrorShown = result.HasError();
-    }
+    RecordFirstAssembly(run.References, run.ObjectCodePointer, result.Assumed(), result.HasError());
   }
 }
 
@@ -282,6 +278,10 @@ void ReadInState(RunState& run, ScannerState state) {
 }
 
 }  // namespace
+
+void StopAtLabelLimit(ListingState& listing, const LabelTable& labels, SourceLine line) {
+  StopAtLimit(listing, MessageId::TooManyLabels, line, {std::to_string(labels.Count + 1)});
+}
 
 void ScannerStep(RunState& run) {
   AssemblyPass& pass = run.Pass;

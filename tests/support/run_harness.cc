@@ -66,20 +66,20 @@ SourceLine Harness::LastLine() const { return Run->LineNumber; }
 std::uint8_t Harness::ObjectByte(std::uint16_t location) const {
   return Run->ObjectCode.at(location);
 }
-int Harness::KeptTextUsed() const { return Run->SourceTextStart - 1; }
-int Harness::LabelsEntered() const { return Run->NextLabelIndex - 1; }
+int Harness::KeptTextUsed() const { return Run->References.Text.Start - 1; }
+int Harness::LabelsEntered() const { return Run->Labels.Count; }
 bool Harness::FastMode() const { return Run->Listing.FastMode; }
 bool Harness::DumpOpen() const { return Run->Listing.DumpFile != nullptr; }
 
 std::optional<std::uint16_t> Harness::LabelValue(const std::string& name) const {
-  LabelLookup found = FindLabel(*Run, MakeName(name));
-  if (found.Index >= Run->NextLabelIndex || !Run->LabelTable[found.Index].Defined) return {};
-  return Run->LabelTable[found.Index].Value;
+  LabelLookup found = FindLabel(Run->Labels, MakeName(name));
+  if (found.Index == NoEntry || !Run->Labels.Entries[found.Index].Defined) return {};
+  return Run->Labels.Entries[found.Index].Value;
 }
 
 int Harness::ReferencesWaiting() const {
   int count = 0;
-  for (int i = 1; i <= PendingTableSize; ++i) count += Run->PendingTable[i].InUse;
+  for (const PendingEntry& entry : Run->References.Entries) count += entry.InUse;
   return count;
 }
 
