@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "assembly/expression.h"
-#include "driver/run_state.h"
+#include "labels/label_table.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
 
@@ -33,27 +33,29 @@ std::uint16_t EvaluateGathered(const StatementCall& call, int from, OperandFault
 // assembly that is the first fault; while labels are still to come, only one that their values
 // cannot change, the others waiting for the statement to be assembled again with the values.
 // Assembled again, the fault goes to the caller, who tells it when it is news.
-StatementResult Tell(RunState& run, const StatementCall& call, const OperandFaults& faults) {
+StatementResult Tell(const StatementParts& parts, const StatementCall& call,
+                     const OperandFaults& faults) {
   const std::optional<OperandFault>& told =
       !call.FirstAssembly || call.AllLabelsKnown ? faults.First : faults.FirstInText;
   if (!told) return {call.Location, Stored{}};
   if (call.FirstAssembly) {
-    ShowStatementMessage(run.Listing, told->Id, call.LineNumber, call.AsRead, {told->Named});
+    ShowStatementMessage(parts.Listing, told->Id, call.LineNumber, call.AsRead, {told->Named});
   }
   return {call.Location, StoredWithError{told->Id, told->Named}};
 }
 
-StatementResult ReportDirectiveError(RunState& run, const StatementCall& call, MessageId message) {
+StatementResult ReportDirectiveError(const StatementParts& parts, const StatementCall& call,
+                                     MessageId message) {
   OperandFaults faults;
   faults.Note(message);
-  return Tell(run, call, faults);
+  return Tell(parts, call, faults);
 }
 
 // Gives the new location.
-std::uint16_t Org(RunState& run, const StatementCall& call, OperandFaults& faults) {
+std::uint16_t Org(const StatementParts& parts, const StatementCall& call, OperandFaults& faults) {
   std::uint16_t location = EvaluateGathered(call, 5, faults);
-  if (location < run.StartOffset) run.StartOffset = location;
-  if (location > run.HighestPointer) run.HighestPointer = location;
+  if (location < parts.Image.StartOffset) parts.Image.StartOffset = location;
+  if (location > parts.Image.Highest) parts.Image.Highest = location;
   return location;
 }
 
@@ -85,7 +87,8 @@ void NoteStray(const StatementCall& call, int p, OperandFaults& faults) {
 
 // .DB and .DW: items (numbers and strings) separated by "," or blanks, optionally followed by R
 // and a repeat count. Gives the location after them.
-std::uint16_t DefineData(RunState& run, const StatementCall& call, OperandFaults& faults) {
+std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
+                         OperandFaults& faults) {
   std::array<std::uint8_t, DataBytesSize> dataBytes{};
   int byteCount = 0;
   auto append = [&](std::uint8_t byte) {
@@ -162,7 +165,7 @@ std::uint16_t DefineData(RunState& run, const StatementCall& call, OperandFaults
   // Assembled again, data that no longer fits its room is not stored at all.
   if (!call.FirstAssembly && end > call.RoomEnd) storeEnd = call.Location;
   for (long at = call.Location, i = 0; at < storeEnd; ++at, ++i) {
-    run.ObjectCode[static_cast<std::size_t>(at)] =
+    parts.Image.Code[static_cast<std::size_t>(at)] =
         dataBytes[static_cast<std::size_t>(i % byteCount)];
   }
   return static_cast<std::uint16_t>(end);
@@ -170,39 +173,39 @@ std::uint16_t DefineData(RunState& run, const StatementCall& call, OperandFaults
 
 }  // namespace
 
-StatementResult AssembleDirective(RunState& run, const StatementCall& call) {
+StatementResult AssembleDirective(const StatementParts& parts, const StatementCall& call) {
   char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
   char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';
   OperandFaults faults;
   std::uint16_t end;
   if (c2 == 'O') {
     if (!IsOrgDirective(call.Text, call.Length)) {
-      return ReportDirectiveError(run, call, MessageId::OrgExpected);
+      return ReportDirectiveError(parts, call, MessageId::OrgExpected);
     }
-    end = Org(run, call, faults);
+    end = Org(parts, call, faults);
   } else if (call.Length >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
-    end = DefineData(run, call, faults);
+    end = DefineData(parts, call, faults);
   } else {
-    return ReportDirectiveError(run, call, MessageId::DbOrDwExpected);
+    return ReportDirectiveError(parts, call, MessageId::DbOrDwExpected);
   }
-  StatementResult result = Tell(run, call, faults);
+  StatementResult result = Tell(parts, call, faults);
   result.End = end;
   return result;
 }
 
-StatementResult AssignEquate(RunState& run, const StatementCall& call) {
+StatementResult AssignEquate(const StatementParts& parts, const StatementCall& call) {
   OperandFaults faults;
   std::uint16_t value = EvaluateGathered(call, 2, faults);
   if (call.EquateLabel == NoEntry) {
-    return ReportDirectiveError(run, call, MessageId::LabelExpected);
+    return ReportDirectiveError(parts, call, MessageId::LabelExpected);
   }
-  StatementResult result = Tell(run, call, faults);
+  StatementResult result = Tell(parts, call, faults);
   // Assembled again, the "=" only finishes a value it gave; a later definition
   // of the label (reported as a duplicate) has replaced it otherwise.
-  if (!call.FirstAssembly && !run.Labels.Entries[call.EquateLabel].Provisional) return result;
+  if (!call.FirstAssembly && !parts.Labels.Entries[call.EquateLabel].Provisional) return result;
   // A value built on a placeholder is not final: statements that use the
   // label wait for it as for the labels it is made of.
-  GiveEquateValue(run.Labels, call.EquateLabel, value, !call.AllLabelsKnown);
+  GiveEquateValue(parts.Labels, call.EquateLabel, value, !call.AllLabelsKnown);
   return result;
 }
 

@@ -11,7 +11,9 @@ constexpr int DataBytesSize = 2 * StatementTextSize;
 // What the operands hold that is not understood is an error of the result: told in first
 // assembly (a fault that depends on labels still to come only once they are known), left to the
 // caller when assembled again. The directive still has its effect.
-StatementResult AssembleDirective(RunState& run, const StatementCall& call);  // .ORG .DB .DW
-StatementResult AssignEquate(RunState& run, const StatementCall& call);       // LABEL = value
+StatementResult AssembleDirective(const StatementParts& parts,
+                                  const StatementCall& call);  // .ORG .DB .DW
+StatementResult AssignEquate(const StatementParts& parts,
+                             const StatementCall& call);  // LABEL = value
 
 }  // namespace asm88

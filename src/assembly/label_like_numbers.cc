@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "assembly/expression.h"
-#include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
@@ -122,7 +121,7 @@ class OperandWords {
 
 }  // namespace
 
-std::vector<std::string> LabelLikeNumbers(const RunState& run, const StatementAsRead& asRead) {
+std::vector<std::string> LabelLikeNumbers(const LabelTable& labels, const StatementAsRead& asRead) {
   std::string joined;
   std::string_view text = KeptStatement(asRead, joined);
   std::vector<std::string> found;
@@ -131,7 +130,7 @@ std::vector<std::string> LabelLikeNumbers(const RunState& run, const StatementAs
   auto check = [&](std::size_t start, std::size_t end) {
     std::string_view number = words.Number(start, end);
     if (number.empty() || std::find(found.begin(), found.end(), number) != found.end()) return;
-    if (FindLabel(run.Labels, MakeName(number)).Index != NoEntry) found.emplace_back(number);
+    if (FindLabel(labels, MakeName(number)).Index != NoEntry) found.emplace_back(number);
   };
   // The statement is read as the scanner read it, so that quotes and references are skipped. A
   // word runs over every name character, so that A.B is no number A and B.

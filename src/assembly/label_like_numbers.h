@@ -5,7 +5,7 @@
 
 namespace asm88 {
 
-struct RunState;
+struct LabelTable;
 struct StatementAsRead;
 
 // The bare numbers of the statement being read that are spelled exactly like a label known by
@@ -13,6 +13,6 @@ struct StatementAsRead;
 // JMP F14 for JMP %F14. Each word once, as written, in the order of the statement. Only words
 // the statement reads as numbers count: not the mnemonic, a prefix or a directive's keyword, not
 // the B of a byte size, nothing in quotes or in a label reference.
-std::vector<std::string> LabelLikeNumbers(const RunState& run, const StatementAsRead& asRead);
+std::vector<std::string> LabelLikeNumbers(const LabelTable& labels, const StatementAsRead& asRead);
 
 }  // namespace asm88

@@ -4,7 +4,6 @@
 
 #include "assembly/statement.h"
 #include "assembly/statement_text.h"
-#include "driver/run_state.h"
 #include "labels/label_table.h"
 #include "listing/messages.h"
 #include "platform/files.h"
@@ -25,14 +24,14 @@ void Append(RebuiltStatement& out, char c) {
 }
 
 // The value of a reference in the rebuild: the label's own when it is known by now.
-void Splice(const RunState& run, const RebuildSite& site, bool statementIsEquate,
+void Splice(const LabelTable& labels, const RebuildSite& site, bool statementIsEquate,
             Placeholders placeholders, const LabelName8& name, Selector& selector,
             RebuiltStatement& out) {
-  LabelLookup found = FindLabel(run.Labels, name);
+  LabelLookup found = FindLabel(labels, name);
   bool present = found.Index != NoEntry;
   std::uint16_t value;
-  if (present && run.Labels.Entries[found.Index].Known()) {
-    value = run.Labels.Entries[found.Index].Value;
+  if (present && labels.Entries[found.Index].Known()) {
+    value = labels.Entries[found.Index].Value;
   } else if (present && found.Index == site.LineLabel && statementIsEquate) {
     // A "=" naming its own label: as when the line was read, that is the line's location.
     value = site.Location;
@@ -43,86 +42,88 @@ void Splice(const RunState& run, const RebuildSite& site, bool statementIsEquate
   if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
 }
 
-void Fill(RunState& run, std::uint16_t from, std::uint16_t to) {
-  for (int at = from; at < to && at < ObjectCodeSize; ++at) run.ObjectCode[at] = Nop;
+void Fill(ObjectImage& image, std::uint16_t from, std::uint16_t to) {
+  for (int at = from; at < to && at < ObjectCodeSize; ++at) image.Code[at] = Nop;
 }
 
 // What the last assembly of a statement found, at the statement's location. An error is news
 // unless the first assembly reported one; a branch out of reach is told in any case, now with its
 // real target. An assumed size is news when the listing told of the other.
-void ReportReassembly(RunState& run, const PendingEntry& entry, const StatementResult& result) {
+void ReportReassembly(ListingState& listing, const PendingEntry& entry,
+                      const StatementResult& result) {
   if (const auto* refused = std::get_if<Refused>(&result.Outcome)) {
     if (!entry.FirstErrorShown || refused->Message == MessageId::BranchOutOfRange) {
-      ShowReassemblyMessage(run.Listing, refused->Message, entry.Location, entry.Line);
+      ShowReassemblyMessage(listing, refused->Message, entry.Location, entry.Line);
     }
   } else if (const auto* error = std::get_if<StoredWithError>(&result.Outcome)) {
     if (!entry.FirstErrorShown) {
-      ShowReassemblyMessage(run.Listing, error->Message, entry.Location, entry.Line,
-                            {error->Named});
+      ShowReassemblyMessage(listing, error->Message, entry.Location, entry.Line, {error->Named});
     }
   } else if (const auto* warned = std::get_if<StoredWithWarning>(&result.Outcome)) {
     if (entry.FirstAssumed != AssumedSize::NotAssumed && warned->Assumed != entry.FirstAssumed) {
       ShowReassemblyMessage(
-          run.Listing,
+          listing,
           warned->Assumed == AssumedSize::Byte ? MessageId::ByteAssumed : MessageId::WordAssumed,
           entry.Location, entry.Line);
     }
   }
 }
 
-void Reassemble(RunState& run, const PendingEntry& entry) {
+void Reassemble(const ReassemblyParts& parts, const PendingEntry& entry) {
   const RebuildSite site{entry.TextPosition, entry.Location, entry.LineLabel};
-  RebuiltStatement statement = RebuildStatement(run, site);
+  RebuiltStatement statement = RebuildStatement(parts.Labels, parts.References.Text, site);
   const StatementKind kind = KindOf(statement.Text.data(), statement.Length);
   std::uint16_t roomEnd = std::max(entry.EndLocation, entry.Location);
   // A statement with several entries is assembled for each; what is wrong with it is told once,
   // when the last of them has its label.
   bool final =
-      statement.AllLabelsKnown && StatementWaiting(run.References, entry.TextPosition) == 0;
+      statement.AllLabelsKnown && StatementWaiting(parts.References, entry.TextPosition) == 0;
   if (statement.TooLong) {
-    Fill(run, entry.Location, roomEnd);
-    if (final)
-      ShowReassemblyMessage(run.Listing, MessageId::StatementTooLong, entry.Location, entry.Line);
+    Fill(parts.Image, entry.Location, roomEnd);
+    if (final) {
+      ShowReassemblyMessage(parts.Listing, MessageId::StatementTooLong, entry.Location, entry.Line);
+    }
     return;
   }
   // While other labels of the statement are still to come, it keeps the room it took.
-  std::optional<RebuiltStatement> byteForm = ByteForm(run, site, kind, statement.AllLabelsKnown);
+  std::optional<RebuiltStatement> byteForm =
+      ByteForm(parts.Labels, parts.References.Text, site, kind, statement.AllLabelsKnown);
 
-  std::uint16_t highest = run.HighestPointer;
+  std::uint16_t highest = parts.Image.Highest;
   StatementResult result =
-      AssembleStatement(run, {.Text = statement.Text.data(),
-                              .Length = statement.Length,
-                              .Location = entry.Location,
-                              .LineNumber = entry.Line,
-                              .FirstAssembly = false,
-                              .EquateLabel = entry.LineLabel,
-                              .AllLabelsKnown = statement.AllLabelsKnown,
-                              .RoomEnd = roomEnd,
-                              .ByteText = byteForm ? byteForm->Text.data() : nullptr,
-                              .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
+      AssembleStatement(parts, {.Text = statement.Text.data(),
+                                .Length = statement.Length,
+                                .Location = entry.Location,
+                                .LineNumber = entry.Line,
+                                .FirstAssembly = false,
+                                .EquateLabel = entry.LineLabel,
+                                .AllLabelsKnown = statement.AllLabelsKnown,
+                                .RoomEnd = roomEnd,
+                                .ByteText = byteForm ? byteForm->Text.data() : nullptr,
+                                .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
 
   if (result.End > roomEnd) {
     // Nothing was stored: the statements after the room stay as they are.
-    run.HighestPointer = highest;
-    Fill(run, entry.Location, roomEnd);
-    if (final)
-      ShowReassemblyMessage(run.Listing, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
+    parts.Image.Highest = highest;
+    Fill(parts.Image, entry.Location, roomEnd);
+    if (final) {
+      ShowReassemblyMessage(parts.Listing, MessageId::CodeDoesNotFit, entry.Location, entry.Line);
+    }
     return;
   }
-  Fill(run, result.End, entry.EndLocation);
-  if (final) ReportReassembly(run, entry, result);
+  Fill(parts.Image, result.End, entry.EndLocation);
+  if (final) ReportReassembly(parts.Listing, entry, result);
 
-  PassOnEquate(run, kind, entry.LineLabel);
+  PassOnEquate(parts, kind, entry.LineLabel);
 }
 
 }  // namespace
 
-RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
-                                  Placeholders placeholders) {
+RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept,
+                                  const RebuildSite& site, Placeholders placeholders) {
   RebuiltStatement out;
   // Kept text ends with its CR; reading stops at the last character kept in any case, so text
   // without one can never lead beyond it.
-  const KeptText& kept = run.References.Text;
   const int last = std::min<int>(kept.Next - 1, KeptTextSize);
   const bool statementIsEquate = site.TextPosition <= last && kept.Chars[site.TextPosition] == '=';
   ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
@@ -135,7 +136,7 @@ RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
     ScannerState next = NextState(state, ClassInState(state, openQuote, c));
     if (next != state) {
       if (state == ScannerState::InOperandLabel) {
-        Splice(run, site, statementIsEquate, placeholders, name, selector, out);
+        Splice(labels, site, statementIsEquate, placeholders, name, selector, out);
         name = BlankName();
       }
       charsInState = 0;
@@ -152,30 +153,31 @@ RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
   return out;
 }
 
-std::optional<RebuiltStatement> ByteForm(const RunState& run, const RebuildSite& site,
-                                         StatementKind kind, bool allLabelsKnown) {
+std::optional<RebuiltStatement> ByteForm(const LabelTable& labels, const KeptText& kept,
+                                         const RebuildSite& site, StatementKind kind,
+                                         bool allLabelsKnown) {
   if (allLabelsKnown || kind != StatementKind::Instruction) return std::nullopt;
-  RebuiltStatement byteForm = RebuildStatement(run, site, Placeholders::Byte);
+  RebuiltStatement byteForm = RebuildStatement(labels, kept, site, Placeholders::Byte);
   if (byteForm.TooLong) return std::nullopt;
   return byteForm;
 }
 
-void PassOnEquate(RunState& run, StatementKind kind, EntryIndex lineLabel) {
+void PassOnEquate(const ReassemblyParts& parts, StatementKind kind, EntryIndex lineLabel) {
   if (kind != StatementKind::Equate || lineLabel == NoEntry) return;
-  const LabelEntry& label = run.Labels.Entries[lineLabel];
-  if (label.Known() && label.FirstPending != NoEntry) ResolvePending(run, lineLabel);
+  const LabelEntry& label = parts.Labels.Entries[lineLabel];
+  if (label.Known() && label.FirstPending != NoEntry) ResolvePending(parts, lineLabel);
 }
 
-void ResolvePending(RunState& run, EntryIndex labelIndex) {
-  LabelEntry& label = run.Labels.Entries[labelIndex];
+void ResolvePending(const ReassemblyParts& parts, EntryIndex labelIndex) {
+  LabelEntry& label = parts.Labels.Entries[labelIndex];
   EntryIndex p = label.FirstPending;
   label.FirstPending = NoEntry;
   label.LastPending = NoEntry;
   while (p != NoEntry) {
-    PendingEntry& entry = run.References.Entries[p];
+    PendingEntry& entry = parts.References.Entries[p];
     EntryIndex next = entry.Next;
-    FreePending(run.References, p);
-    Reassemble(run, entry);
+    FreePending(parts.References, p);
+    Reassemble(parts, entry);
     p = next;
   }
 }

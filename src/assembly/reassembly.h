@@ -8,7 +8,11 @@
 
 namespace asm88 {
 
-struct RunState;
+// What re-assembly may change besides what a statement may: the forward references, which it
+// resolves.
+struct ReassemblyParts : StatementParts {
+  ForwardReferences& References;
+};
 
 // A statement rebuilt from its kept text with the values its labels have now.
 struct RebuiltStatement {
@@ -28,21 +32,23 @@ struct RebuildSite {
 
 // Reads the statement's kept text (up to its CR) with the scanner's line syntax, so that it finds
 // exactly the references the scanner found, and puts in each the value its label has now.
-RebuiltStatement RebuildStatement(const RunState& run, const RebuildSite& site,
+RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept,
+                                  const RebuildSite& site,
                                   Placeholders placeholders = Placeholders::Wide);
 
 // The same statement with placeholders that fit a byte, which statement assembly tries should
 // the encoder refuse the wide ones: only for an instruction that waits for labels (not
 // `allLabelsKnown`), and only when its digits fit.
-std::optional<RebuiltStatement> ByteForm(const RunState& run, const RebuildSite& site,
-                                         StatementKind kind, bool allLabelsKnown);
+std::optional<RebuiltStatement> ByteForm(const LabelTable& labels, const KeptText& kept,
+                                         const RebuildSite& site, StatementKind kind,
+                                         bool allLabelsKnown);
 
 // After a "=" statement: when it gave the line's label a final value, the statements waiting for
 // that label follow.
-void PassOnEquate(RunState& run, StatementKind kind, EntryIndex lineLabel);
+void PassOnEquate(const ReassemblyParts& parts, StatementKind kind, EntryIndex lineLabel);
 
 // The label at `labelIndex` has just got its value: every statement waiting for it is rebuilt
 // from its kept text and assembled again at its old location.
-void ResolvePending(RunState& run, EntryIndex labelIndex);
+void ResolvePending(const ReassemblyParts& parts, EntryIndex labelIndex);
 
 }  // namespace asm88

@@ -50,7 +50,8 @@ class RebuildingService : public EncoderService {
     if (statement.data() == run.Pass.StatementText.data() + 1) {
       RebuildSite site{run.References.Text.Start, location, run.Pass.LabelIndex};
       std::string kept(run.References.Text.OfThisLine());
-      Calls.push_back({std::string(statement), Prepared(RebuildStatement(run, site)),
+      Calls.push_back({std::string(statement),
+                       Prepared(RebuildStatement(run.Labels, run.References.Text, site)),
                        kept.find('%') != std::string::npos});
     }
     return EncoderService::AssembleLine(statement, location, objectCode, index);

@@ -9,9 +9,9 @@
 #include "assembly/directives.h"
 #include "assembly/label_like_numbers.h"
 #include "assembly/line_assembly_service.h"
-#include "driver/run_state.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
+#include "platform/screen.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
@@ -32,12 +32,12 @@ MessageId ErrorMessage(const EncoderError& error) {
   }
 }
 
-void ListBytes(RunState& run, std::uint16_t location, std::uint16_t count) {
-  Screen& screen = run.Listing.Display;
+void ListBytes(Screen& screen, const ObjectImage& image, std::uint16_t location,
+               std::uint16_t count) {
   screen.MoveCursor(6, screen.CursorRow());
   std::string digits;
   for (int i = 0; i < count; ++i) {
-    std::uint8_t byte = run.ObjectCode[location + i];
+    std::uint8_t byte = image.Code[location + i];
     digits += HexDigit(byte >> 4u);
     digits += HexDigit(byte);
   }
@@ -66,18 +66,19 @@ std::string_view Prepare(char* text, std::uint16_t length) {
 // In first assembly the bytes go straight into the object code. Assembled again, a statement is
 // encoded aside and its bytes are copied in only when they fit its room, so that the code after
 // it stays as it is.
-ServiceResult Encode(RunState& run, const StatementCall& call, std::string_view text) {
-  std::span<std::uint8_t> target =
-      call.FirstAssembly ? std::span<std::uint8_t>(run.ObjectCode) : run.ReassemblyScratch;
-  return run.Service.AssembleLine(text, call.Location, target, call.Location);
+ServiceResult Encode(const StatementParts& parts, const StatementCall& call,
+                     std::string_view text) {
+  std::span<std::uint8_t> target = call.FirstAssembly ? std::span<std::uint8_t>(parts.Image.Code)
+                                                      : parts.Image.ReassemblyScratch;
+  return parts.Service.AssembleLine(text, call.Location, target, call.Location);
 }
 
-StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
-  ServiceResult result = Encode(run, call, Prepare(call.Text, call.Length));
+StatementResult AssembleInstruction(const StatementParts& parts, const StatementCall& call) {
+  ServiceResult result = Encode(parts, call, Prepare(call.Text, call.Length));
   // A placeholder that fits no byte must not cost the statement its room: with placeholders that
   // fit one it takes the room its final value will need, and is assembled again with that value.
   if (PlaceholderMayBeTheCause(result) && call.ByteText != nullptr) {
-    ServiceResult retry = Encode(run, call, Prepare(call.ByteText, call.ByteLength));
+    ServiceResult retry = Encode(parts, call, Prepare(call.ByteText, call.ByteLength));
     if (!std::holds_alternative<EncoderError>(retry)) result = retry;
   }
 
@@ -85,9 +86,9 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
     // Whether or not the caller shows a message for it, an error leaves the normal attribute,
     // as a shown message does.
     if (!call.FirstAssembly) {
-      run.Listing.Display.NormalIntensity();
+      parts.Listing.Display.NormalIntensity();
     } else {
-      ShowStatementMessage(run.Listing, ErrorMessage(*error), call.LineNumber, call.AsRead);
+      ShowStatementMessage(parts.Listing, ErrorMessage(*error), call.LineNumber, call.AsRead);
     }
     return {call.Location, Refused{ErrorMessage(*error)}};
   }
@@ -100,56 +101,59 @@ StatementResult AssembleInstruction(RunState& run, const StatementCall& call) {
   if (warned) outcome.Outcome = StoredWithWarning{warned->Assumed};
 
   if (!call.FirstAssembly) {
-    if (warned) run.Listing.Display.NormalIntensity();
+    if (warned) parts.Listing.Display.NormalIntensity();
     if (location + count <= call.RoomEnd) {
-      std::copy_n(run.ReassemblyScratch.begin() + location, count,
-                  run.ObjectCode.begin() + location);
+      std::copy_n(parts.Image.ReassemblyScratch.begin() + location, count,
+                  parts.Image.Code.begin() + location);
     }
     return outcome;
   }
   if (!warned) {
-    if (!run.Listing.FastMode) ListBytes(run, location, count);
+    if (!parts.Listing.FastMode) ListBytes(parts.Listing.Display, parts.Image, location, count);
     return outcome;
   }
-  if (run.Listing.FastMode) ShowKeptStatement(run.Listing, 20, call.AsRead);
-  ListBytes(run, location, count);
-  ShowStatementMessage(run.Listing, WarningMessage(warned->Assumed), call.LineNumber, call.AsRead);
+  if (parts.Listing.FastMode) ShowKeptStatement(parts.Listing, 20, call.AsRead);
+  ListBytes(parts.Listing.Display, parts.Image, location, count);
+  ShowStatementMessage(parts.Listing, WarningMessage(warned->Assumed), call.LineNumber,
+                       call.AsRead);
   return outcome;
 }
 
 // A bare number spelled as a label known by now was most likely meant as that label: said, not
 // counted, the bytes as they are. In fast mode the row first gets the statement and its bytes,
 // as for any warning, unless a message on the statement has ended it already.
-void WarnOfLabelLikeNumbers(RunState& run, const StatementCall& call, std::uint16_t end) {
-  std::vector<std::string> numbers = LabelLikeNumbers(run, call.AsRead);
+void WarnOfLabelLikeNumbers(const StatementParts& parts, const StatementCall& call,
+                            std::uint16_t end) {
+  std::vector<std::string> numbers = LabelLikeNumbers(parts.Labels, call.AsRead);
   if (numbers.empty()) return;
-  if (run.Listing.FastMode && run.Listing.StatementMessageLine != call.LineNumber) {
-    ShowKeptStatement(run.Listing, 20, call.AsRead);
+  if (parts.Listing.FastMode && parts.Listing.StatementMessageLine != call.LineNumber) {
+    ShowKeptStatement(parts.Listing, 20, call.AsRead);
     if (KindOf(call.Text, call.Length) == StatementKind::Instruction) {
-      ListBytes(run, call.Location, static_cast<std::uint16_t>(end - call.Location));
+      ListBytes(parts.Listing.Display, parts.Image, call.Location,
+                static_cast<std::uint16_t>(end - call.Location));
     }
   }
   for (const std::string& number : numbers) {
-    ShowStatementMessage(run.Listing, MessageId::AlsoALabel, call.LineNumber, call.AsRead,
+    ShowStatementMessage(parts.Listing, MessageId::AlsoALabel, call.LineNumber, call.AsRead,
                          {number, number});
   }
 }
 
 }  // namespace
 
-StatementResult AssembleStatement(RunState& run, const StatementCall& call) {
+StatementResult AssembleStatement(const StatementParts& parts, const StatementCall& call) {
   StatementResult result{call.Location, Stored{}};
   const StatementKind kind = KindOf(call.Text, call.Length);
   switch (kind) {
     case StatementKind::Empty: break;
-    case StatementKind::Directive: result = AssembleDirective(run, call); break;
-    case StatementKind::Equate: result = AssignEquate(run, call); break;
-    case StatementKind::Instruction: result = AssembleInstruction(run, call); break;
+    case StatementKind::Directive: result = AssembleDirective(parts, call); break;
+    case StatementKind::Equate: result = AssignEquate(parts, call); break;
+    case StatementKind::Instruction: result = AssembleInstruction(parts, call); break;
   }
   if (call.FirstAssembly && kind != StatementKind::Empty) {
-    WarnOfLabelLikeNumbers(run, call, result.End);
+    WarnOfLabelLikeNumbers(parts, call, result.End);
   }
-  if (result.End > run.HighestPointer) run.HighestPointer = result.End;
+  if (result.End > parts.Image.Highest) parts.Image.Highest = result.End;
   return result;
 }
 

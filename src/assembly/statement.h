@@ -5,17 +5,25 @@
 #include <string>
 #include <variant>
 
+#include "assembly/object_image.h"
 #include "assembly/statement_text.h"
 #include "common/types.h"
 #include "listing/messages.h"
 
 namespace asm88 {
 
-struct RunState;
+class LineAssemblyService;
+struct LabelTable;
+struct ListingState;
 
-// The object code buffer statement assembly stores into: the byte for location L at index L,
-// locations 0 to 500Fh.
-constexpr int ObjectCodeSize = 0x5010;
+// What assembling a statement may change: the listing, the object image and the labels (a "="),
+// with the service that encodes instructions.
+struct StatementParts {
+  ListingState& Listing;
+  ObjectImage& Image;
+  LabelTable& Labels;
+  LineAssemblyService& Service;
+};
 
 // One call of statement assembly.
 struct StatementCall {
@@ -75,6 +83,6 @@ struct StatementResult {
 
 // Assembles one statement: "." and "=" statements are directives, every other statement goes
 // to the line-assembly service.
-StatementResult AssembleStatement(RunState& run, const StatementCall& call);
+StatementResult AssembleStatement(const StatementParts& parts, const StatementCall& call);
 
 }  // namespace asm88

@@ -32,11 +32,12 @@ void WriteObjectFileLine(RunState& run) {
 // it is cut there, counted as an error and said so, rather than filled with
 // bytes no statement stored.
 void CutRangeToBuffer(RunState& run) {
-  if (run.HighestPointer <= ObjectCodeSize) return;
-  std::uint16_t end = run.StartOffset > ObjectCodeSize ? run.StartOffset
-                                                       : static_cast<std::uint16_t>(ObjectCodeSize);
-  unsigned long leftOut = static_cast<unsigned long>(run.HighestPointer - end);
-  run.HighestPointer = end;
+  if (run.Image.Highest <= ObjectCodeSize) return;
+  std::uint16_t end = run.Image.StartOffset > ObjectCodeSize
+                          ? run.Image.StartOffset
+                          : static_cast<std::uint16_t>(ObjectCodeSize);
+  unsigned long leftOut = static_cast<unsigned long>(run.Image.Highest - end);
+  run.Image.Highest = end;
   if (leftOut == 0) return;
   // Only an ORG in the last line carries the range that far.
   ShowMessage(run.Listing, MessageId::ImageCut, run.LineNumber,
@@ -70,8 +71,8 @@ void WriteObjectImage(RunState& run) {
   auto objectFile = std::make_unique<OutputFile>(path);
   // Checked at the start by name; opened, it is checked again as the file it is.
   RefuseIfAnotherFile(run, *objectFile, OpenFilesOf(run));
-  if (run.StartOffset == 0xFFFF) run.StartOffset = 0x0100;
-  if (run.HighestPointer < run.StartOffset) run.HighestPointer = run.StartOffset;
+  if (run.Image.StartOffset == 0xFFFF) run.Image.StartOffset = 0x0100;
+  if (run.Image.Highest < run.Image.StartOffset) run.Image.Highest = run.Image.StartOffset;
   try {
     CutRangeToBuffer(run);
   } catch (const RunStop&) {
@@ -79,8 +80,8 @@ void WriteObjectImage(RunState& run) {
     objectFile->Abandon();
     throw;
   }
-  std::span<const std::uint8_t> image(run.ObjectCode.data() + run.StartOffset,
-                                      run.HighestPointer - run.StartOffset);
+  std::span<const std::uint8_t> image(run.Image.Code.data() + run.Image.StartOffset,
+                                      run.Image.Highest - run.Image.StartOffset);
   // Written beside the old file and put in its place when whole, the object file is never
   // seen cut short, whatever ends the run: the old one stays until then.
   bool replaced = false;
@@ -113,13 +114,13 @@ void WriteObjectImage(RunState& run) {
 void WriteSummary(RunState& run) {
   Screen& screen = run.Listing.Display;
   screen.Write("    START OFFSET:  ");
-  screen.Write(HexWord(run.StartOffset));
+  screen.Write(HexWord(run.Image.StartOffset));
   screen.Write(" H  ");
-  if (run.StartOffset != 0x0100) screen.Write("- CANNOT BE RUN AS A .COM FILE");
+  if (run.Image.StartOffset != 0x0100) screen.Write("- CANNOT BE RUN AS A .COM FILE");
   screen.EndLine();
   CaptureScreenLine(run.Listing);
   screen.Write("          LENGTH:  ");
-  screen.WriteDecimal(static_cast<unsigned long>(run.HighestPointer - run.StartOffset));
+  screen.WriteDecimal(static_cast<unsigned long>(run.Image.Highest - run.Image.StartOffset));
   screen.Write(" bytes");
   screen.EndLine();
   CaptureScreenLine(run.Listing);

@@ -24,7 +24,7 @@ class DriverObjectFile : public ::testing::Test {
     H.Run = std::make_unique<RunState>(H.MakePlatform());
     H.Display.ClearScreen();
     for (int i = 0; i < ObjectCodeSize; ++i) {
-      Run().ObjectCode[i] = static_cast<std::uint8_t>(i * 7 + 3);
+      Run().Image.Code[i] = static_cast<std::uint8_t>(i * 7 + 3);
     }
     Run().PathName = "TEST";
   }
@@ -32,8 +32,8 @@ class DriverObjectFile : public ::testing::Test {
   RunState& Run() { return *H.Run; }
 
   std::vector<std::uint8_t> Bytes(int from, int to) {
-    return std::vector<std::uint8_t>(Run().ObjectCode.begin() + from,
-                                     Run().ObjectCode.begin() + to);
+    return std::vector<std::uint8_t>(Run().Image.Code.begin() + from,
+                                     Run().Image.Code.begin() + to);
   }
 
   std::vector<std::string> Rows() {
@@ -73,15 +73,15 @@ class DriverObjectRange : public DriverObjectFile,
 
 TEST_P(DriverObjectRange, FileHoldsTheRangeAndTheSummarySaysSo) {
   const RangeCase& c = GetParam();
-  Run().StartOffset = c.StartOffset;
-  Run().HighestPointer = c.HighestPointer;
+  Run().Image.StartOffset = c.StartOffset;
+  Run().Image.Highest = c.HighestPointer;
   Run().Listing.ErrorCount = 3;
   WriteObjectAndSummary(Run());
   std::vector<std::string> expected{""};
   expected.insert(expected.end(), c.Rows.begin(), c.Rows.end());
   EXPECT_EQ(Rows(), expected);
   EXPECT_EQ(H.Object(), Bytes(c.From, c.To));
-  EXPECT_LE(Run().StartOffset, Run().HighestPointer);
+  EXPECT_LE(Run().Image.StartOffset, Run().Image.Highest);
 }
 
 const char* const ObjectLine = "OBJECT CODE FILE:  TEST.COM";
@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
   Run().Listing.OutputMode = true;
   Run().Listing.DumpFile = std::make_unique<OutputFile>("TEST.DMP");
-  Run().StartOffset = 0x4F00;
-  Run().HighestPointer = 0x5011;
+  Run().Image.StartOffset = 0x4F00;
+  Run().Image.Highest = 0x5011;
   WriteObjectAndSummary(Run());
   EXPECT_EQ(H.Display.CellAt(1, 3).Attr, Intensity::High);
   EXPECT_EQ(H.Display.CellAt(1, 4).Attr, Intensity::Normal);
@@ -178,7 +178,7 @@ TEST_F(DriverObjectFile, DumpEndsWithTheErrorsLineAndIsClosed) {
   Run().PathName = "test";
   Run().Listing.OutputMode = true;
   Run().Listing.DumpFile = std::make_unique<OutputFile>("test.DMP");
-  Run().HighestPointer = 0x10C;
+  Run().Image.Highest = 0x10C;
   Run().Listing.ErrorCount = 2;
   WriteObjectAndSummary(Run());
   EXPECT_EQ(Run().Listing.DumpFile, nullptr);
@@ -201,7 +201,7 @@ TEST_F(DriverObjectFile, BlankInPathEndsTheShownObjectNameOnly) {
   Run().PathName = "my prog";
   Run().Listing.OutputMode = true;
   Run().Listing.DumpFile = std::make_unique<OutputFile>("my prog.DMP");
-  Run().HighestPointer = 0x102;
+  Run().Image.Highest = 0x102;
   WriteObjectAndSummary(Run());
   std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), 7u);
@@ -212,7 +212,7 @@ TEST_F(DriverObjectFile, BlankInPathEndsTheShownObjectNameOnly) {
 
 TEST_F(DriverObjectFile, FailedCreateStopsBeforeTheSummary) {
   Run().PathName = "missing/TEST";
-  Run().HighestPointer = 0x10C;
+  Run().Image.Highest = 0x10C;
   try {
     WriteObjectAndSummary(Run());
     FAIL() << "no failure";
@@ -227,7 +227,7 @@ TEST_F(DriverObjectFile, FailedCreateStopsBeforeTheSummary) {
 TEST_F(DriverObjectFile, FailedWriteToADeviceSaysTheFileIsIncomplete) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", "TEST.COM");
-  Run().HighestPointer = 0x10C;
+  Run().Image.Highest = 0x10C;
   try {
     WriteObjectAndSummary(Run());
     FAIL() << "no failure";
@@ -268,7 +268,7 @@ class FileSizeLimit {
 };
 
 TEST_F(DriverObjectFile, FailedWriteRemovesTheIncompleteFile) {
-  Run().HighestPointer = 0x10C;
+  Run().Image.Highest = 0x10C;
   {
     FileSizeLimit limit(8);
     ASSERT_TRUE(limit.Active);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "assembly/object_image.h"
+#include "assembly/reassembly.h"
 #include "assembly/statement.h"
 #include "common/types.h"
 #include "labels/label_table.h"
@@ -50,10 +52,7 @@ struct RunState {
   ListingState Listing;
 
   // The object code and the location counter (statement assembly).
-  std::array<std::uint8_t, ObjectCodeSize> ObjectCode{};
-  std::uint16_t ObjectCodePointer = 0x0100;
-  std::uint16_t HighestPointer = 0;
-  std::uint16_t StartOffset = 0xFFFF;
+  ObjectImage Image;
 
   // The pass over the source (scanner).
   AssemblyPass Pass;
@@ -64,9 +63,8 @@ struct RunState {
   LabelTable Labels;
   ForwardReferences References;
 
-  // A statement assembled again is encoded here first: only when it fits its room are its bytes
-  // copied into the object code.
-  std::array<std::uint8_t, ObjectCodeSize> ReassemblyScratch{};
+  // What statement assembly and re-assembly may change.
+  ReassemblyParts Parts() { return {{Listing, Image, Labels, Service}, References}; }
 };
 
 }  // namespace asm88

@@ -40,12 +40,12 @@ void WriteLinePrefix(RunState& run) {
   screen.NormalIntensity();
   if (run.Listing.FastMode) {
     screen.CarriageReturn();
-    screen.Write(HexWord(run.ObjectCodePointer));
+    screen.Write(HexWord(run.Image.Location));
     screen.Write(":");
   } else {
     screen.EndLine();
     CaptureScreenLine(run.Listing);
-    screen.Write(HexWord(run.ObjectCodePointer));
+    screen.Write(HexWord(run.Image.Location));
     screen.Write(":               ");
   }
 }
@@ -55,7 +55,7 @@ void CheckLimits(RunState& run) {
   if (run.Labels.Count + 1 >= LabelTableSize) {
     StopAtLabelLimit(run.Listing, run.Labels, run.LineNumber);
   }
-  if (run.ObjectCodePointer >= ObjectCodeLimit) {
+  if (run.Image.Location >= ObjectCodeLimit) {
     StopAtLimit(run.Listing, MessageId::ObjectCodePointerTooLarge, run.LineNumber,
                 {HexWord(ObjectCodeLimit)});
   }

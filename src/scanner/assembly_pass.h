@@ -12,9 +12,6 @@ namespace asm88 {
 
 struct RunState;
 
-// A line must start below this location.
-constexpr std::uint16_t ObjectCodeLimit = 0x5000;
-
 // The scanner state and per-line state of the pass, shared by the scanner's actions.
 struct AssemblyPass {
   ScannerState PrevState = ScannerState::LineStart;

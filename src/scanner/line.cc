@@ -52,9 +52,9 @@ void ReportDuplicateLabel(RunState& run) {
 // The line's label takes the location of its statement. Statements waiting for
 // it (referred to before, or while a "=" gave it a value not final yet) follow.
 void GiveLocation(RunState& run) {
-  DefineLabel(run.Labels, run.Pass.LabelIndex, run.ObjectCodePointer);
+  DefineLabel(run.Labels, run.Pass.LabelIndex, run.Image.Location);
   if (run.Labels.Entries[run.Pass.LabelIndex].FirstPending != NoEntry) {
-    ResolvePending(run, run.Pass.LabelIndex);
+    ResolvePending(run.Parts(), run.Pass.LabelIndex);
   }
 }
 
@@ -74,7 +74,7 @@ void EnterLabel(RunState& run) {
   LabelLookup found = FindLabel(run.Labels, pass.LabelName);
   pass.LabelIndex = found.Index;
   if (found.Index == NoEntry) {
-    pass.LabelIndex = EnterNewLabel(run, pass.LabelName, true, run.ObjectCodePointer, found.Slot);
+    pass.LabelIndex = EnterNewLabel(run, pass.LabelName, true, run.Image.Location, found.Slot);
   } else if (!run.Labels.Entries[found.Index].Defined) {
     pass.DefinesPendingLabel = true;
   } else {
@@ -146,7 +146,7 @@ void RecordForwardReference(RunState& run, EntryIndex labelIndex) {
     return;
   }
   MarkForwardReference(run.Listing.Display);
-  if (RecordReference(run.References, run.Labels, labelIndex, run.ObjectCodePointer, run.LineNumber,
+  if (RecordReference(run.References, run.Labels, labelIndex, run.Image.Location, run.LineNumber,
                       pass.LabelIndex) == NoEntry) {
     StopAtLimit(run.Listing, MessageId::TooManyReferencesWaiting, run.LineNumber,
                 {std::to_string(PendingTableSize)});
@@ -159,7 +159,7 @@ void ResolveOperandLabel(RunState& run) {
   AssemblyPass& pass = run.Pass;
   LabelLookup found = FindLabel(run.Labels, pass.OperandLabel);
   std::uint16_t value =
-      ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.ObjectCodePointer);
+      ChoosePlaceholder(pass.StatementText.data(), pass.StatementLength, run.Image.Location);
   if (found.Index == NoEntry) {
     RecordForwardReference(run, EnterNewLabel(run, pass.OperandLabel, false, 0, found.Slot));
   } else if (run.Labels.Entries[found.Index].Known()) {
@@ -197,23 +197,23 @@ void EndStatement(RunState& run) {
   } else {
     const StatementKind kind = KindOf(pass.StatementText.data(), pass.StatementLength);
     const bool allLabelsKnown = run.References.ThisLine.Count == 0;
-    std::optional<RebuiltStatement> byteForm =
-        ByteForm(run, {run.References.Text.Start, run.ObjectCodePointer, pass.LabelIndex}, kind,
-                 allLabelsKnown);
-    StatementResult result =
-        AssembleStatement(run, {.Text = pass.StatementText.data(),
-                                .Length = pass.StatementLength,
-                                .Location = run.ObjectCodePointer,
-                                .LineNumber = run.LineNumber,
-                                .FirstAssembly = true,
-                                .EquateLabel = pass.LabelIndex,
-                                .AllLabelsKnown = allLabelsKnown,
-                                .ByteText = byteForm ? byteForm->Text.data() : nullptr,
-                                .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0},
-                                .AsRead = AsRead(run)});
-    run.ObjectCodePointer = result.End;
-    PassOnEquate(run, kind, pass.LabelIndex);
-    RecordFirstAssembly(run.References, run.ObjectCodePointer, result.Assumed(), result.HasError());
+    std::optional<RebuiltStatement> byteForm = ByteForm(
+        run.Labels, run.References.Text,
+        {run.References.Text.Start, run.Image.Location, pass.LabelIndex}, kind, allLabelsKnown);
+    StatementResult result = AssembleStatement(
+        run.Parts(), {.Text = pass.StatementText.data(),
+                      .Length = pass.StatementLength,
+                      .Location = run.Image.Location,
+                      .LineNumber = run.LineNumber,
+                      .FirstAssembly = true,
+                      .EquateLabel = pass.LabelIndex,
+                      .AllLabelsKnown = allLabelsKnown,
+                      .ByteText = byteForm ? byteForm->Text.data() : nullptr,
+                      .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0},
+                      .AsRead = AsRead(run)});
+    run.Image.Location = result.End;
+    PassOnEquate(run.Parts(), kind, pass.LabelIndex);
+    RecordFirstAssembly(run.References, run.Image.Location, result.Assumed(), result.HasError());
   }
 }
 

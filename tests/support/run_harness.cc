@@ -60,11 +60,11 @@ std::vector<std::uint8_t> Harness::Object(const std::string& name) const {
 }
 
 std::uint16_t Harness::Errors() const { return Run->Listing.ErrorCount; }
-std::uint16_t Harness::Location() const { return Run->ObjectCodePointer; }
-std::uint16_t Harness::StartOffset() const { return Run->StartOffset; }
+std::uint16_t Harness::Location() const { return Run->Image.Location; }
+std::uint16_t Harness::StartOffset() const { return Run->Image.StartOffset; }
 SourceLine Harness::LastLine() const { return Run->LineNumber; }
 std::uint8_t Harness::ObjectByte(std::uint16_t location) const {
-  return Run->ObjectCode.at(location);
+  return Run->Image.Code.at(location);
 }
 int Harness::KeptTextUsed() const { return Run->References.Text.Start - 1; }
 int Harness::LabelsEntered() const { return Run->Labels.Count; }
