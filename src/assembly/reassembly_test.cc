@@ -47,8 +47,8 @@ class RebuildingService : public EncoderService {
                              std::span<std::uint8_t> objectCode, std::uint16_t index) override {
     const RunState& run = *Owner.Run;
     // A re-assembly hands over a buffer of its own; the scanner's is the pass's statement text.
-    if (statement.data() == run.Pass.StatementText.data() + 1) {
-      RebuildSite site{run.References.Text.Start, location, run.Pass.LabelIndex};
+    if (statement.data() == run.Pass.Line.StatementText.data() + 1) {
+      RebuildSite site{run.References.Text.Start, location, run.Pass.Line.LabelIndex};
       std::string kept(run.References.Text.OfThisLine());
       Calls.push_back({std::string(statement),
                        Prepared(RebuildStatement(run.Labels, run.References.Text, site)),

@@ -13,6 +13,7 @@
 #include "listing/messages.h"
 #include "platform/clock.h"
 #include "platform/run_stop.h"
+#include "platform/screen.h"
 #include "scanner/assembly_pass.h"
 
 namespace asm88 {
@@ -30,20 +31,20 @@ void ShowBanner(Screen& screen) {
   screen.EndLine();
 }
 
-void TakeRequest(RunState& run, const AssemblyRequest& request) {
+void TakeRequest(RunFiles& files, ListingState& listing, const AssemblyRequest& request) {
   SourceChoice source = ChooseSource(request.PathName);
-  run.PathName = source.PathName;
-  run.Listing.SourceName = source.SourceName;
-  run.Listing.OutputMode = request.OutputMode;
+  files.PathName = source.PathName;
+  listing.SourceName = source.SourceName;
+  listing.OutputMode = request.OutputMode;
   // The command line never asks for both; the dump is the whole listing.
-  run.Listing.FastMode = request.FastMode && !request.OutputMode;
+  listing.FastMode = request.FastMode && !request.OutputMode;
 }
 
-void WriteHeader(RunState& run) {
-  Screen& screen = run.Listing.Display;
-  LocalTime now = run.Time.Now();
+void WriteHeader(ListingState& listing, Clock& time, const std::string& pathName) {
+  Screen& screen = listing.Display;
+  LocalTime now = time.Now();
   screen.Write("ASSEMBLY OF  \"");
-  screen.Write(UpperCase(run.PathName));
+  screen.Write(UpperCase(pathName));
   screen.Write(".ASM\"  AT ");
   screen.WriteDecimal(static_cast<unsigned long>(now.Hour));
   screen.Write(":");
@@ -57,82 +58,82 @@ void WriteHeader(RunState& run) {
   screen.Write("/");
   screen.WriteDecimal(static_cast<unsigned long>(now.Year));
   screen.EndLine();
-  CaptureScreenLine(run.Listing);
+  CaptureScreenLine(listing);
   // The pass opens each listed line with a line end of its own; fast mode needs
   // the same empty row made here.
-  if (run.Listing.FastMode) screen.EndLine();
+  if (listing.FastMode) screen.EndLine();
 }
 
-void CloseListing(RunState& run) {
-  Screen& screen = run.Listing.Display;
+void CloseListing(ListingState& listing) {
+  Screen& screen = listing.Display;
   // The reports are in the start-up attribute, also after a last line with a "*".
   screen.NormalIntensity();
-  if (!run.Listing.FastMode) {
+  if (!listing.FastMode) {
     screen.EndLine();
-    CaptureScreenLine(run.Listing);
+    CaptureScreenLine(listing);
   }
   screen.EndLine();
-  CaptureScreenLine(run.Listing);
+  CaptureScreenLine(listing);
 }
 
-[[noreturn]] void RefuseToReplace(RunState& run, const std::string& output,
+[[noreturn]] void RefuseToReplace(ListingState& listing, const std::string& output,
                                   const std::string& other) {
-  ShowMessage(run.Listing, MessageId::SameFile, 0, {output, other});
+  ShowMessage(listing, MessageId::SameFile, 0, {output, other});
   throw RunStop{RefusedStatus};
 }
 
 // Before anything is cut, no output may be another file of the run: replacing it would destroy
 // the source or the other output. The dump is opened (not cut) before the names are compared,
 // since through a link to no file yet its opening makes the file another name stands for.
-void OpenOutputs(RunState& run) {
-  const std::string& source = run.Listing.SourceName;
-  const std::string object = run.PathName + ".COM";
+void OpenOutputs(ListingState& listing, const RunFiles& files) {
+  const std::string& source = listing.SourceName;
+  const std::string object = files.PathName + ".COM";
   std::unique_ptr<OutputFile> dump;
-  if (run.Listing.OutputMode) dump = std::make_unique<OutputFile>(run.PathName + ".DMP");
+  if (listing.OutputMode) dump = std::make_unique<OutputFile>(files.PathName + ".DMP");
   std::optional<FileIdentity> sourceId = IdentityOf(source);
   std::optional<FileIdentity> objectId = IdentityOf(object);
-  if (dump) RefuseIfAnotherFile(run, *dump, {{source, sourceId}, {object, objectId}});
+  if (dump) RefuseIfAnotherFile(listing, *dump, {{source, sourceId}, {object, objectId}});
   if (objectId && SameFile(*objectId, sourceId)) {
     if (dump) dump->Abandon();
-    RefuseToReplace(run, object, source);
+    RefuseToReplace(listing, object, source);
   }
   if (dump) {
     dump->Empty();
-    run.Listing.DumpFile = std::move(dump);
+    listing.DumpFile = std::move(dump);
   }
 }
 
 // Whatever was captured before a stop goes to the dump file. A failure to save it is the
 // failure the run ends with (the lines came before the stop), unless one was reported
 // already, which it must not hide; either way the dump is said to be incomplete.
-int SaveDump(RunState& run, int status, bool failureShown) {
-  if (!run.Listing.DumpFile) return status;
-  std::unique_ptr<OutputFile> dump = std::move(run.Listing.DumpFile);
+int SaveDump(ListingState& listing, int status, bool failureShown) {
+  if (!listing.DumpFile) return status;
+  std::unique_ptr<OutputFile> dump = std::move(listing.DumpFile);
   try {
     dump->Close();
   } catch (const FileError& error) {
     if (!failureShown) {
       // Cut short by the request that ended the run, which gave its status.
       bool byRequest = error.ErrorNumber == EINTR && status != 0 && status != ErrorsCountedStatus;
-      if (!byRequest) status = FailureStatus(run, error);
-      ShowUnbroken([&] { ShowRunTimeError(run, error); });
+      if (!byRequest) status = FailureStatus(listing, error);
+      ShowUnbroken([&] { ShowRunTimeError(listing, error); });
     }
   }
   if (dump->Incomplete()) {
-    ShowUnbroken([&] { ShowMessage(run.Listing, MessageId::Incomplete, 0, {dump->Name()}); });
+    ShowUnbroken([&] { ShowMessage(listing, MessageId::Incomplete, 0, {dump->Name()}); });
   }
   return status;
 }
 
 void RunSteps(RunState& run, const AssemblyRequest& request) {
   ShowBanner(run.Listing.Display);
-  TakeRequest(run, request);
-  OpenOutputs(run);
-  WriteHeader(run);
-  RunAssemblyPass(run);
-  CloseListing(run);
-  ReportLabels(run);
-  WriteObjectAndSummary(run);
+  TakeRequest(run.Files, run.Listing, request);
+  OpenOutputs(run.Listing, run.Files);
+  WriteHeader(run.Listing, run.Time, run.Files.PathName);
+  RunAssemblyPass(run.Pass, run.Parts(), run.Listing.SourceName);
+  CloseListing(run.Listing);
+  ReportLabels(run.Listing, run.Labels, run.References);
+  WriteObjectAndSummary(run.Listing, run.Image, run.Files, run.Pass.Source, run.Pass.Line.Number);
 }
 
 }  // namespace
@@ -144,10 +145,10 @@ int RunTimeErrorStatus(const FileError& error) {
   return 1;
 }
 
-int FailureStatus(RunState& run, const FileError& error) {
+int FailureStatus(ListingState& listing, const FileError& error) {
   if (error.ErrorNumber == EINTR) {
     try {
-      run.Listing.Display.CheckBreak();
+      listing.Display.CheckBreak();
     } catch (const RunStop& stop) {
       return stop.ExitStatus;
     }
@@ -155,9 +156,9 @@ int FailureStatus(RunState& run, const FileError& error) {
   return RunTimeErrorStatus(error);
 }
 
-void ShowRunTimeError(RunState& run, const FileError& error) {
+void ShowRunTimeError(ListingState& listing, const FileError& error) {
   ShowMessage(
-      run.Listing, MessageId::RunTimeError, 0,
+      listing, MessageId::RunTimeError, 0,
       {std::to_string(error.ErrorNumber < 0 ? 0 : error.ErrorNumber), UpperCase(error.Operation),
        error.Path, error.ErrorNumber > 0 ? std::strerror(error.ErrorNumber) : "Unknown error"});
 }
@@ -166,30 +167,29 @@ bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& oth
   return output.Regular && output == other;
 }
 
-std::vector<NamedIdentity> OpenFilesOf(const RunState& run) {
+std::vector<NamedIdentity> OpenFilesOf(const ListingState& listing, const SourceReader& source) {
   std::vector<NamedIdentity> files;
-  if (run.SourceFile) files.push_back({run.Listing.SourceName, run.SourceFile->Identity()});
-  if (run.Listing.DumpFile)
-    files.push_back({run.Listing.DumpFile->Name(), run.Listing.DumpFile->Identity()});
+  if (source.File()) files.push_back({listing.SourceName, source.File()->Identity()});
+  if (listing.DumpFile) files.push_back({listing.DumpFile->Name(), listing.DumpFile->Identity()});
   return files;
 }
 
-void RefuseIfAnotherFile(RunState& run, OutputFile& output,
+void RefuseIfAnotherFile(ListingState& listing, OutputFile& output,
                          const std::vector<NamedIdentity>& others) {
   for (const NamedIdentity& other : others) {
     if (!SameFile(output.Identity(), other.Identity)) continue;
     output.Abandon();
-    RefuseToReplace(run, output.Name(), other.Name);
+    RefuseToReplace(listing, output.Name(), other.Name);
   }
 }
 
-void RemoveStaleObject(RunState& run) {
-  if (!run.SourceFile || run.ObjectReplaced) return;
-  const std::string path = run.PathName + ".COM";
+void RemoveStaleObject(ListingState& listing, const RunFiles& files, const SourceReader& source) {
+  if (!source.File() || files.ObjectReplaced) return;
+  const std::string path = files.PathName + ".COM";
   std::optional<FileIdentity> object = IdentityOf(path);
   if (!object) return;
   // Never the source or the dump under another name, never a device or a folder.
-  for (const NamedIdentity& file : OpenFilesOf(run)) {
+  for (const NamedIdentity& file : OpenFilesOf(listing, source)) {
     if (SameFile(*object, file.Identity)) return;
   }
   std::error_code ignored;
@@ -202,9 +202,8 @@ void RemoveStaleObject(RunState& run) {
   bool removed = writable && fs::is_regular_file(fs::symlink_status(path, ignored)) &&
                  fs::remove(path, ignored);
   ShowUnbroken([&] {
-    ShowMessage(run.Listing,
-                removed ? MessageId::EarlierObjectRemoved : MessageId::EarlierObjectKept, 0,
-                {path});
+    ShowMessage(listing, removed ? MessageId::EarlierObjectRemoved : MessageId::EarlierObjectKept,
+                0, {path});
   });
 }
 
@@ -219,14 +218,14 @@ int RunProgram(RunState& run, const AssemblyRequest& request) {
     // Any other stop comes after a failure that was reported, or from a signal.
     failureShown = status != LimitStatus && status != BreakStatus && status != RefusedStatus;
   } catch (const FileError& error) {
-    status = FailureStatus(run, error);
+    status = FailureStatus(run.Listing, error);
     failureShown = true;
-    ShowUnbroken([&] { ShowRunTimeError(run, error); });
+    ShowUnbroken([&] { ShowRunTimeError(run.Listing, error); });
   }
   if (status != 0 && status != ErrorsCountedStatus && status != RefusedStatus) {
-    RemoveStaleObject(run);
+    RemoveStaleObject(run.Listing, run.Files, run.Pass.Source);
   }
-  status = SaveDump(run, status, failureShown);
+  status = SaveDump(run.Listing, status, failureShown);
   run.Listing.Display.Flush();
   return status;
 }

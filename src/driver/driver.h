@@ -19,7 +19,7 @@ int RunProgram(RunState& run, const AssemblyRequest& request);
 
 // The report of a failed file operation, on a row of its own in high intensity:
 // the error number, what failed on which file and the system's own message.
-void ShowRunTimeError(RunState& run, const FileError& error);
+void ShowRunTimeError(ListingState& listing, const FileError& error);
 
 // The exit status a failed file operation ends the run with: its error number.
 int RunTimeErrorStatus(const FileError& error);
@@ -27,7 +27,7 @@ int RunTimeErrorStatus(const FileError& error);
 // The same for a failure found while the run goes on; a write that a request to end the run cut
 // short (EINTR: an output that takes nothing) ends the run as the request does, which is acted
 // on first, so that its ^C comes before the report.
-int FailureStatus(RunState& run, const FileError& error);
+int FailureStatus(ListingState& listing, const FileError& error);
 
 // Whether writing `output` would destroy the file `other` names: one plain file under two names.
 bool SameFile(const FileIdentity& output, const std::optional<FileIdentity>& other);
@@ -39,12 +39,12 @@ struct NamedIdentity {
 };
 
 // The files the run holds open: the source, and the dump in -O mode.
-std::vector<NamedIdentity> OpenFilesOf(const RunState& run);
+std::vector<NamedIdentity> OpenFilesOf(const ListingState& listing, const SourceReader& source);
 
 // Refuses to write `output` when it is one of `others` under another name: it is closed
 // unwritten (and taken away again if its opening made it), the refusal is shown, and the run
 // ends with its status.
-void RefuseIfAnotherFile(RunState& run, OutputFile& output,
+void RefuseIfAnotherFile(ListingState& listing, OutputFile& output,
                          const std::vector<NamedIdentity>& others);
 
 // Ends a report that a break may cut short; what it reports has happened all the same.
@@ -61,6 +61,6 @@ void ShowUnbroken(Report report) {
 // result, and the screen says so. Only a plain file is removed; a link to one is left and said
 // to be from an earlier run; anything else, and the source or the dump under that name, is
 // left alone.
-void RemoveStaleObject(RunState& run);
+void RemoveStaleObject(ListingState& listing, const RunFiles& files, const SourceReader& source);
 
 }  // namespace asm88

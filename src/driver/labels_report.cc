@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "driver/run_state.h"
+#include "labels/label_table.h"
+#include "labels/pending_table.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
@@ -20,16 +22,16 @@ void WriteName(Screen& screen, const LabelName8& name) {
   screen.Write(std::string_view(name.data(), name.size()));
 }
 
-void ListLabelsUsed(RunState& run) {
-  Screen& screen = run.Listing.Display;
+void ListLabelsUsed(ListingState& listing, const LabelTable& labels) {
+  Screen& screen = listing.Display;
   screen.Write("LABELS USED:");
   screen.EndLine();
-  CaptureScreenLine(run.Listing);
+  CaptureScreenLine(listing);
   screen.Write("-----------");
   screen.EndLine();
-  CaptureScreenLine(run.Listing);
+  CaptureScreenLine(listing);
   int cells = 0;
-  for (const LabelEntry& label : run.Labels.InOrder()) {
+  for (const LabelEntry& label : labels.InOrder()) {
     WriteName(screen, label.Name);
     screen.Write(" = ");
     if (label.Known()) {
@@ -43,25 +45,25 @@ void ListLabelsUsed(RunState& run) {
       screen.Write("     ");
     } else {
       screen.EndLine();
-      CaptureScreenLine(run.Listing);
-      ScrollLockPause(run.Listing);
+      CaptureScreenLine(listing);
+      ScrollLockPause(listing);
       cells = 0;
     }
   }
   if (cells > 0) {
     screen.EndLine();
-    CaptureScreenLine(run.Listing);
+    CaptureScreenLine(listing);
   }
   screen.EndLine();
-  CaptureScreenLine(run.Listing);
+  CaptureScreenLine(listing);
 }
 
-void ListUnknownLabels(RunState& run) {
-  for (const LabelEntry& label : run.Labels.InOrder()) {
+void ListUnknownLabels(ListingState& listing, const LabelTable& labels) {
+  for (const LabelEntry& label : labels.InOrder()) {
     if (label.Known()) continue;
-    ShowMessage(run.Listing, MessageId::UnknownLabel, 0,
+    ShowMessage(listing, MessageId::UnknownLabel, 0,
                 {std::string_view(label.Name.data(), label.Name.size())});
-    ScrollLockPause(run.Listing);
+    ScrollLockPause(listing);
   }
 }
 
@@ -79,28 +81,29 @@ std::string KeptStatement(const KeptText& kept, int position) {
   return text;
 }
 
-void ReportPendingReferences(RunState& run) {
-  Screen& screen = run.Listing.Display;
+void ReportPendingReferences(ListingState& listing, const ForwardReferences& references) {
+  Screen& screen = listing.Display;
   screen.EndLine();
-  ScrollLockPause(run.Listing);
-  for (const PendingEntry& entry : run.References.Entries) {
+  ScrollLockPause(listing);
+  for (const PendingEntry& entry : references.Entries) {
     if (!entry.InUse) continue;
-    ShowMessage(run.Listing, MessageId::UnknownLabelUsed, entry.Line,
+    ShowMessage(listing, MessageId::UnknownLabelUsed, entry.Line,
                 {std::to_string(entry.Line), HexWord(entry.Location),
-                 KeptStatement(run.References.Text, entry.TextPosition)});
-    ScrollLockPause(run.Listing);
+                 KeptStatement(references.Text, entry.TextPosition)});
+    ScrollLockPause(listing);
   }
 }
 
 }  // namespace
 
-void ReportLabels(RunState& run) {
-  if (run.Listing.FastMode) {
-    ListUnknownLabels(run);
+void ReportLabels(ListingState& listing, const LabelTable& labels,
+                  const ForwardReferences& references) {
+  if (listing.FastMode) {
+    ListUnknownLabels(listing, labels);
   } else {
-    ListLabelsUsed(run);
+    ListLabelsUsed(listing, labels);
   }
-  ReportPendingReferences(run);
+  ReportPendingReferences(listing, references);
 }
 
 }  // namespace asm88

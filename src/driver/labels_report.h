@@ -1,11 +1,15 @@
 #pragma once
 
+// The end phase's first step: the labels table (or the unknown labels in fast mode) and every
+// forward reference still waiting, each counted as an error.
+
 namespace asm88 {
 
-struct RunState;
+struct ForwardReferences;
+struct LabelTable;
+struct ListingState;
 
-// End phase, first step: the labels table (or the unknown labels in fast
-// mode) and every forward reference still waiting, each counted as an error.
-void ReportLabels(RunState& run);
+void ReportLabels(ListingState& listing, const LabelTable& labels,
+                  const ForwardReferences& references);
 
 }  // namespace asm88

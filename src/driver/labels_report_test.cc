@@ -33,27 +33,23 @@ struct Reference {
   std::string Text;  // kept as written, CR added
 };
 
-// An end phase on a state filled by hand, as the pass would leave it.
+// An end phase on tables filled by hand, as the pass would leave them.
 class DriverLabelsReport : public ::testing::Test {
  protected:
-  DriverLabelsReport() : H(60) {
-    H.Keys = &Keys;
-    H.Run = std::make_unique<RunState>(H.MakePlatform());
+  DriverLabelsReport() : H(60), Listing(H.Display, Keys, &H.Diagnostics) {
     H.Display.ClearScreen();
   }
 
-  RunState& Run() { return *H.Run; }
-
   void AddLabels(const std::vector<Label>& labels) {
     for (const Label& label : labels) {
-      LabelLookup found = FindLabel(Run().Labels, MakeName(label.Name));
-      AddLabel(Run().Labels, MakeName(label.Name), label.Defined, label.Value, found.Slot);
+      LabelLookup found = FindLabel(Labels, MakeName(label.Name));
+      AddLabel(Labels, MakeName(label.Name), label.Defined, label.Value, found.Slot);
     }
   }
 
   // Each reference waits in the lowest free entry, its statement kept as the pass keeps it.
   EntryIndex AddReference(const Reference& reference) {
-    ForwardReferences& references = Run().References;
+    ForwardReferences& references = References;
     std::uint16_t position = references.Text.Next;
     for (char c : reference.Text + "\r") references.Text.Keep(c);
     references.Text.Start = references.Text.Next;
@@ -64,12 +60,12 @@ class DriverLabelsReport : public ::testing::Test {
   }
 
   void StartDump() {
-    Run().Listing.OutputMode = true;
-    Run().Listing.DumpFile = std::make_unique<OutputFile>(H.PathOf("TEST.DMP"));
+    Listing.OutputMode = true;
+    Listing.DumpFile = std::make_unique<OutputFile>(H.PathOf("TEST.DMP"));
   }
 
   std::string FinishDump() {
-    Run().Listing.DumpFile->Close();
+    Listing.DumpFile->Close();
     return H.Dump();
   }
 
@@ -86,15 +82,18 @@ class DriverLabelsReport : public ::testing::Test {
 
   CountingKeyboard Keys;
   testing::Harness H;
+  ListingState Listing;
+  LabelTable Labels;
+  ForwardReferences References;
 };
 
 TEST_F(DriverLabelsReport, NoLabelsGivesTheHeadAndOneEmptyRow) {
   StartDump();
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"LABELS USED:", "-----------", "", ""}));
   EXPECT_EQ(H.Display.CursorRow(), 5);
   EXPECT_EQ(H.Display.CursorColumn(), 1);
-  EXPECT_EQ(Run().Listing.ErrorCount, 0);
+  EXPECT_EQ(Listing.ErrorCount, 0);
   EXPECT_EQ(FinishDump(), "LABELS USED:\r\n-----------\r\n\r\n");
 }
 
@@ -107,7 +106,7 @@ TEST_F(DriverLabelsReport, FourLabelsFillOneRowAndNoMore) {
              {"LONGNAME", true, 0xFFFF},
              {"X1", true, 0x2F0A}});
   StartDump();
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   ASSERT_EQ(std::string(FullRow).size(), 75u);
   EXPECT_EQ(Rows(3, 5), (std::vector<std::string>{FullRow, "", ""}));
   EXPECT_EQ(H.Display.CursorRow(), 6);
@@ -120,14 +119,14 @@ TEST_F(DriverLabelsReport, FifthLabelStartsAnotherRow) {
              {"LONGNAME", true, 0xFFFF},
              {"X1", true, 0x2F0A},
              {"E", true, 0x000B}});
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   EXPECT_EQ(Rows(3, 6), (std::vector<std::string>{FullRow, "E        = 000B", "", ""}));
   EXPECT_EQ(H.Display.CursorRow(), 7);
 }
 
 TEST_F(DriverLabelsReport, UnknownValueAloneIsInHighIntensity) {
   AddLabels({{"AB", true, 0x0100}, {"START", false, 0}});
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   // "AB       = 0100     START    = ????": the value of AB at 12, ???? at 32.
   EXPECT_EQ(H.Display.CellAt(12, 3).Attr, Intensity::Normal);
   EXPECT_EQ(H.Display.CellAt(21, 3).Attr, Intensity::Normal);
@@ -135,19 +134,19 @@ TEST_F(DriverLabelsReport, UnknownValueAloneIsInHighIntensity) {
     EXPECT_EQ(H.Display.CellAt(column, 3).Attr, Intensity::High) << column;
   }
   EXPECT_EQ(H.Display.CurrentIntensity(), Intensity::Normal);
-  EXPECT_EQ(Run().Listing.ErrorCount, 0);  // the label is no error; its references are
+  EXPECT_EQ(Listing.ErrorCount, 0);  // the label is no error; its references are
 }
 
 TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
   AddLabels({{"DATA", false, 0}, {"LATE", false, 0}});
-  Run().Listing.ErrorCount = 2;
+  Listing.ErrorCount = 2;
   // Line 10 takes the first entry, given back by a reference resolved before it was read.
   EntryIndex resolved = AddReference({2, 0x0100, "JMP %EARLY"});
   AddReferences({{6, 0x0105, "MOV BX,%DATA"}, {7, 0x0105, "ADD AX,%<DATA"}});
-  FreePending(Run().References, resolved);
+  FreePending(References, resolved);
   AddReference({10, 0x0120, "JMP %LATE"});
   StartDump();
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   EXPECT_EQ(Rows(5, 8), (std::vector<std::string>{
                             "",
                             "UNKNOWN LABEL USED IN LINE 10 AT 0120:  JMP %LATE",
@@ -155,7 +154,7 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
                             "UNKNOWN LABEL USED IN LINE 7 AT 0105:  ADD AX,%<DATA",
                         }));
   EXPECT_EQ(H.Display.CursorRow(), 9);
-  EXPECT_EQ(Run().Listing.ErrorCount, 5);
+  EXPECT_EQ(Listing.ErrorCount, 5);
   // The caption and the location are a message; the statement is not.
   EXPECT_EQ(H.Display.CellAt(1, 6).Attr, Intensity::High);
   EXPECT_EQ(H.Display.CellAt(38, 6).Attr, Intensity::High);
@@ -171,10 +170,10 @@ TEST_F(DriverLabelsReport, UnresolvedReferencesInTableOrderEachAnError) {
 }
 
 TEST_F(DriverLabelsReport, ErrorCountStopsAtItsLargestValueRatherThanWrapping) {
-  Run().Listing.ErrorCount = 65534;
+  Listing.ErrorCount = 65534;
   AddReferences({{1, 0x100, "JMP %A"}, {2, 0x102, "JMP %B"}});
-  ReportLabels(Run());
-  EXPECT_EQ(Run().Listing.ErrorCount, 65535);
+  ReportLabels(Listing, Labels, References);
+  EXPECT_EQ(Listing.ErrorCount, 65535);
 }
 
 // A tab (kept only inside quotes) is shown as blanks to its next stop, as in the listing.
@@ -182,7 +181,7 @@ TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) 
   std::string statement = "DB " + std::string(90, 'Z') + ",%FAR";
   AddReferences({{65535, 0xFFFF, statement}, {3, 0x0100, "MOV\tAX,\x08%X\x0A"}});
   StartDump();
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   std::string prefix = "UNKNOWN LABEL USED IN LINE 65535 AT FFFF:  ";
   std::string first = prefix + statement.substr(0, 78 - prefix.size());
   ASSERT_EQ(first.size(), 78u);
@@ -195,13 +194,13 @@ TEST_F(DriverLabelsReport, LongStatementStopsAtColumn78AndControlsStayInTheRow) 
 }
 
 TEST_F(DriverLabelsReport, FastModeListsOnlyUnknownLabelsUncounted) {
-  Run().Listing.FastMode = true;
+  Listing.FastMode = true;
   AddLabels({{"AB", true, 0x0100}, {"START", false, 0}, {"Q", false, 0}});
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"**** UNKNOWN LABEL:  START    ****",
                                                   "**** UNKNOWN LABEL:  Q        ****", "", ""}));
   EXPECT_EQ(H.Display.CursorRow(), 4);
-  EXPECT_EQ(Run().Listing.ErrorCount, 0);
+  EXPECT_EQ(Listing.ErrorCount, 0);
   EXPECT_EQ(H.Display.CellAt(1, 1).Attr, Intensity::High);
   EXPECT_EQ(H.Display.CellAt(22, 1).Attr, Intensity::Normal);  // the name
   EXPECT_EQ(H.Display.CellAt(31, 1).Attr, Intensity::High);
@@ -226,7 +225,7 @@ class DriverLabelsReportPauses : public DriverLabelsReport,
 // the references and per reference.
 TEST_P(DriverLabelsReportPauses, OneKeyPerPausePoint) {
   const PauseCase& c = GetParam();
-  Run().Listing.FastMode = c.Fast;
+  Listing.FastMode = c.Fast;
   for (int n = 0; n < c.Labels; ++n) {
     std::string name = std::string("L").append(std::to_string(n));
     AddLabels({{name.c_str(), n % 2 == 1, 0x100}});
@@ -234,7 +233,7 @@ TEST_P(DriverLabelsReportPauses, OneKeyPerPausePoint) {
   for (int n = 1; n <= c.References; ++n) {
     AddReferences({{static_cast<SourceLine>(n), 0x100, "JMP %L0"}});
   }
-  ReportLabels(Run());
+  ReportLabels(Listing, Labels, References);
   EXPECT_EQ(Keys.Taken, c.Pauses);
 }
 

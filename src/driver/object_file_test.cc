@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "driver/run_state.h"
 #include "platform/run_stop.h"
 #include "support/run_harness.h"
 
@@ -20,20 +21,19 @@ namespace {
 
 class DriverObjectFile : public ::testing::Test {
  protected:
-  DriverObjectFile() : H(60), Folder(H.Dir.Path()) {
-    H.Run = std::make_unique<RunState>(H.MakePlatform());
+  DriverObjectFile() : H(60), Folder(H.Dir.Path()), Listing(H.Display, *H.Keys, &H.Diagnostics) {
     H.Display.ClearScreen();
     for (int i = 0; i < ObjectCodeSize; ++i) {
-      Run().Image.Code[i] = static_cast<std::uint8_t>(i * 7 + 3);
+      Image.Code[i] = static_cast<std::uint8_t>(i * 7 + 3);
     }
-    Run().PathName = "TEST";
+    Files.PathName = "TEST";
   }
 
-  RunState& Run() { return *H.Run; }
+  // The end phase of a run that read no source.
+  void WriteObjectAndSummary() { asm88::WriteObjectAndSummary(Listing, Image, Files, Source, 0); }
 
   std::vector<std::uint8_t> Bytes(int from, int to) {
-    return std::vector<std::uint8_t>(Run().Image.Code.begin() + from,
-                                     Run().Image.Code.begin() + to);
+    return std::vector<std::uint8_t>(Image.Code.begin() + from, Image.Code.begin() + to);
   }
 
   std::vector<std::string> Rows() {
@@ -53,6 +53,10 @@ class DriverObjectFile : public ::testing::Test {
 
   testing::Harness H;
   testing::CurrentFolder Folder;
+  ListingState Listing;
+  ObjectImage Image;
+  RunFiles Files;
+  SourceReader Source;
 };
 
 struct RangeCase {
@@ -73,15 +77,15 @@ class DriverObjectRange : public DriverObjectFile,
 
 TEST_P(DriverObjectRange, FileHoldsTheRangeAndTheSummarySaysSo) {
   const RangeCase& c = GetParam();
-  Run().Image.StartOffset = c.StartOffset;
-  Run().Image.Highest = c.HighestPointer;
-  Run().Listing.ErrorCount = 3;
-  WriteObjectAndSummary(Run());
+  Image.StartOffset = c.StartOffset;
+  Image.Highest = c.HighestPointer;
+  Listing.ErrorCount = 3;
+  WriteObjectAndSummary();
   std::vector<std::string> expected{""};
   expected.insert(expected.end(), c.Rows.begin(), c.Rows.end());
   EXPECT_EQ(Rows(), expected);
   EXPECT_EQ(H.Object(), Bytes(c.From, c.To));
-  EXPECT_LE(Run().Image.StartOffset, Run().Image.Highest);
+  EXPECT_LE(Image.StartOffset, Image.Highest);
 }
 
 const char* const ObjectLine = "OBJECT CODE FILE:  TEST.COM";
@@ -159,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
-  Run().Listing.OutputMode = true;
-  Run().Listing.DumpFile = std::make_unique<OutputFile>("TEST.DMP");
-  Run().Image.StartOffset = 0x4F00;
-  Run().Image.Highest = 0x5011;
-  WriteObjectAndSummary(Run());
+  Listing.OutputMode = true;
+  Listing.DumpFile = std::make_unique<OutputFile>("TEST.DMP");
+  Image.StartOffset = 0x4F00;
+  Image.Highest = 0x5011;
+  WriteObjectAndSummary();
   EXPECT_EQ(H.Display.CellAt(1, 3).Attr, Intensity::High);
   EXPECT_EQ(H.Display.CellAt(1, 4).Attr, Intensity::Normal);
   EXPECT_EQ(H.Dir.Read("TEST.DMP"),
@@ -175,13 +179,13 @@ TEST_F(DriverObjectFile, CutMessageIsHighIntensityAndInTheDump) {
 }
 
 TEST_F(DriverObjectFile, DumpEndsWithTheErrorsLineAndIsClosed) {
-  Run().PathName = "test";
-  Run().Listing.OutputMode = true;
-  Run().Listing.DumpFile = std::make_unique<OutputFile>("test.DMP");
-  Run().Image.Highest = 0x10C;
-  Run().Listing.ErrorCount = 2;
-  WriteObjectAndSummary(Run());
-  EXPECT_EQ(Run().Listing.DumpFile, nullptr);
+  Files.PathName = "test";
+  Listing.OutputMode = true;
+  Listing.DumpFile = std::make_unique<OutputFile>("test.DMP");
+  Image.Highest = 0x10C;
+  Listing.ErrorCount = 2;
+  WriteObjectAndSummary();
+  EXPECT_EQ(Listing.DumpFile, nullptr);
   // The empty row before the object file line is taken twice, the start offset
   // line loses its trailing blanks, and the dump file line stays off the dump.
   EXPECT_EQ(H.Dir.Read("test.DMP"),
@@ -198,11 +202,11 @@ TEST_F(DriverObjectFile, DumpEndsWithTheErrorsLineAndIsClosed) {
 }
 
 TEST_F(DriverObjectFile, BlankInPathEndsTheShownObjectNameOnly) {
-  Run().PathName = "my prog";
-  Run().Listing.OutputMode = true;
-  Run().Listing.DumpFile = std::make_unique<OutputFile>("my prog.DMP");
-  Run().Image.Highest = 0x102;
-  WriteObjectAndSummary(Run());
+  Files.PathName = "my prog";
+  Listing.OutputMode = true;
+  Listing.DumpFile = std::make_unique<OutputFile>("my prog.DMP");
+  Image.Highest = 0x102;
+  WriteObjectAndSummary();
   std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[1], "OBJECT CODE FILE:  MY.COM");
@@ -211,10 +215,10 @@ TEST_F(DriverObjectFile, BlankInPathEndsTheShownObjectNameOnly) {
 }
 
 TEST_F(DriverObjectFile, FailedCreateStopsBeforeTheSummary) {
-  Run().PathName = "missing/TEST";
-  Run().Image.Highest = 0x10C;
+  Files.PathName = "missing/TEST";
+  Image.Highest = 0x10C;
   try {
-    WriteObjectAndSummary(Run());
+    WriteObjectAndSummary();
     FAIL() << "no failure";
   } catch (const FileError& error) {
     EXPECT_EQ(error.Operation, "create");
@@ -227,9 +231,9 @@ TEST_F(DriverObjectFile, FailedCreateStopsBeforeTheSummary) {
 TEST_F(DriverObjectFile, FailedWriteToADeviceSaysTheFileIsIncomplete) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", "TEST.COM");
-  Run().Image.Highest = 0x10C;
+  Image.Highest = 0x10C;
   try {
-    WriteObjectAndSummary(Run());
+    WriteObjectAndSummary();
     FAIL() << "no failure";
   } catch (const RunStop& stop) {
     EXPECT_EQ(stop.ExitStatus, ENOSPC);
@@ -268,12 +272,12 @@ class FileSizeLimit {
 };
 
 TEST_F(DriverObjectFile, FailedWriteRemovesTheIncompleteFile) {
-  Run().Image.Highest = 0x10C;
+  Image.Highest = 0x10C;
   {
     FileSizeLimit limit(8);
     ASSERT_TRUE(limit.Active);
     try {
-      WriteObjectAndSummary(Run());
+      WriteObjectAndSummary();
       ADD_FAILURE() << "no failure";
     } catch (const RunStop& stop) {
       EXPECT_EQ(stop.ExitStatus, EFBIG);

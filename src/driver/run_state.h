@@ -1,19 +1,16 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+// The state of one run, composed of the parts each subsystem owns; only the driver and the tests
+// of whole runs see it whole.
+
 #include <memory>
 #include <string>
 
 #include "assembly/object_image.h"
 #include "assembly/reassembly.h"
-#include "assembly/statement.h"
-#include "common/types.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
 #include "listing/listing.h"
-#include "platform/files.h"
-#include "platform/screen.h"
 #include "scanner/assembly_pass.h"
 
 namespace asm88 {
@@ -22,6 +19,7 @@ class Clock;
 class DiagnosticsOutput;
 class Keyboard;
 class LineAssemblyService;
+class Screen;
 
 // The outside world of one run.
 struct Platform {
@@ -32,8 +30,13 @@ struct Platform {
   DiagnosticsOutput* Diagnostics = nullptr;  // a line for each error and warning, when wanted
 };
 
-// Everything one run of the assembler keeps, from start-up to exit, made of the parts each
-// subsystem owns. It is made afresh for each run and passed to every operation.
+// The files of the run, as the command line named them (driver).
+struct RunFiles {
+  std::string PathName;         // every output and message is named by it
+  bool ObjectReplaced = false;  // PATHNAME.COM is this run's, whole or not
+};
+
+// Everything one run keeps, from start-up to exit. It is made afresh for each run.
 struct RunState {
   explicit RunState(Platform platform)
       : Time(platform.Time),
@@ -42,26 +45,12 @@ struct RunState {
 
   Clock& Time;
   LineAssemblyService& Service;
-
-  // The command line and the files (driver).
-  std::string PathName;  // every output and message is named by it
-  std::unique_ptr<InputFile> SourceFile;
-  bool ObjectReplaced = false;  // PATHNAME.COM is this run's, whole or not
-
-  // The listing: its modes, the dump, the errors counted (listing).
-  ListingState Listing;
-
-  // The object code and the location counter (statement assembly).
-  ObjectImage Image;
-
-  // The pass over the source (scanner).
-  AssemblyPass Pass;
-  SourceLine LineNumber = 0;
-
-  // The labels, and the forward references waiting for them with the statements they wait in,
-  // as written (labels).
-  LabelTable Labels;
-  ForwardReferences References;
+  RunFiles Files;
+  ListingState Listing;          // the listing's modes, the dump, the errors counted
+  ObjectImage Image;             // the object code and the location counter
+  LabelTable Labels;             // the labels
+  ForwardReferences References;  // the references waiting for labels, with their kept text
+  PassState Pass;                // the source and the line being read
 
   // What statement assembly and re-assembly may change.
   ReassemblyParts Parts() { return {{Listing, Image, Labels, Service}, References}; }

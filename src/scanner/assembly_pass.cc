@@ -2,101 +2,94 @@
 
 #include <string>
 
-#include "driver/run_state.h"
+#include "assembly/object_image.h"
+#include "assembly/reassembly.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
-#include "scanner/line.h"
-#include "scanner/source_reader.h"
+#include "platform/screen.h"
 
 namespace asm88 {
 
 namespace {
 
-void ResetLineState(RunState& run) {
-  AssemblyPass& pass = run.Pass;
-  pass.State = ScannerState::LineStart;
-  pass.PrevState = ScannerState::LineStart;
-  pass.CharsInState = 0;
-  pass.OpenQuote = 0;
-  pass.LabelName = BlankName();
-  pass.OperandLabel = BlankName();
-  pass.LabelIndex = NoEntry;
-  pass.StatementLength = 0;
-  BeginLine(run.References);
-  pass.ByteSelector = Selector::Plain;
-  pass.DefinesPendingLabel = false;
-  pass.StatementTooLong = false;
-  pass.TooManyReferences = false;
-  pass.SourceTextFull = false;
-  pass.KeptBeyondLength = 0;
+void ResetLineState(LineRecord& line, ForwardReferences& references) {
+  line.State = ScannerState::LineStart;
+  line.PrevState = ScannerState::LineStart;
+  line.CharsInState = 0;
+  line.OpenQuote = 0;
+  line.LabelName = BlankName();
+  line.OperandLabel = BlankName();
+  line.LabelIndex = NoEntry;
+  line.StatementLength = 0;
+  BeginLine(references);
+  line.ByteSelector = Selector::Plain;
+  line.DefinesPendingLabel = false;
+  line.StatementTooLong = false;
+  line.TooManyReferences = false;
+  line.SourceTextFull = false;
+  line.KeptBeyondLength = 0;
 }
 
-void WriteLinePrefix(RunState& run) {
-  Screen& screen = run.Listing.Display;
+void WriteLinePrefix(ListingState& listing, std::uint16_t location) {
+  Screen& screen = listing.Display;
   // Low intensity after a "*" marks what the line shows as provisional; the
   // next line is in the start-up attribute again.
   screen.NormalIntensity();
-  if (run.Listing.FastMode) {
+  if (listing.FastMode) {
     screen.CarriageReturn();
-    screen.Write(HexWord(run.Image.Location));
+    screen.Write(HexWord(location));
     screen.Write(":");
   } else {
     screen.EndLine();
-    CaptureScreenLine(run.Listing);
-    screen.Write(HexWord(run.Image.Location));
+    CaptureScreenLine(listing);
+    screen.Write(HexWord(location));
     screen.Write(":               ");
   }
 }
 
-void CheckLimits(RunState& run) {
+void CheckLimits(ListingState& listing, const LabelTable& labels, const ObjectImage& image,
+                 SourceLine line) {
   // A line may define a label: one entry must be left for it.
-  if (run.Labels.Count + 1 >= LabelTableSize) {
-    StopAtLabelLimit(run.Listing, run.Labels, run.LineNumber);
-  }
-  if (run.Image.Location >= ObjectCodeLimit) {
-    StopAtLimit(run.Listing, MessageId::ObjectCodePointerTooLarge, run.LineNumber,
-                {HexWord(ObjectCodeLimit)});
+  if (labels.Count + 1 >= LabelTableSize) StopAtLabelLimit(listing, labels, line);
+  if (image.Location >= ObjectCodeLimit) {
+    StopAtLimit(listing, MessageId::ObjectCodePointerTooLarge, line, {HexWord(ObjectCodeLimit)});
   }
 }
 
 }  // namespace
 
-void RunAssemblyPass(RunState& run) {
-  AssemblyPass& pass = run.Pass;
-  Screen& screen = run.Listing.Display;
-  OpenSourceFile(run);
-  run.LineNumber = 0;
-  while (!SourceAtEnd(run)) {
-    CheckLimits(run);
-    ResetLineState(run);
-    ++run.LineNumber;
-    WriteLinePrefix(run);
-    pass.EndOfSource = false;
+void RunAssemblyPass(PassState& pass, const ReassemblyParts& parts, const std::string& sourcePath) {
+  SourceReader& source = pass.Source;
+  LineRecord& line = pass.Line;
+  ListingState& listing = parts.Listing;
+  source.Open(sourcePath, listing);
+  line.Number = 0;
+  while (!source.AtEnd()) {
+    CheckLimits(listing, parts.Labels, parts.Image, line.Number);
+    ResetLineState(line, parts.References);
+    ++line.Number;
+    WriteLinePrefix(listing, parts.Image.Location);
+    // A last line without its end ends as if it had one: a CR leads every state to a final one.
     do {
-      if (!SourceAtEnd(run)) {
-        pass.CurrentChar = ReadSourceByte(run);
-      } else {
-        pass.EndOfSource = true;
-        pass.LastByteWasCR = false;
-        pass.CurrentChar = CR;
-      }
+      line.CurrentChar = source.AtEnd() ? CR : source.ReadByte();
       // No control character is shown but the tab, which the editor showed as blanks.
-      if (!run.Listing.FastMode && (pass.CurrentChar >= 0x20 || pass.CurrentChar == '\t')) {
-        ShowSourceChar(screen, pass.CurrentChar, ListingSourceColumn);
+      if (!listing.FastMode && (line.CurrentChar >= 0x20 || line.CurrentChar == '\t')) {
+        ShowSourceChar(listing.Display, line.CurrentChar, ListingSourceColumn);
       }
-      ScannerStep(run);
-    } while (pass.State != ScannerState::EndOfLine && pass.State != ScannerState::FormatError &&
-             !pass.EndOfSource);
+      ScannerStep(line, source, parts);
+    } while (line.State != ScannerState::EndOfLine && line.State != ScannerState::FormatError);
     // The hold switch holds the listing after each well-formed line, before a line end that may
     // have to wait for its LF.
-    if (pass.State == ScannerState::EndOfLine) ScrollLockPause(run.Listing);
+    if (line.State == ScannerState::EndOfLine) ScrollLockPause(listing);
     // A malformed line's statement is never assembled, so nothing may wait to be
     // assembled in its place.
-    if (pass.State == ScannerState::FormatError) DiscardLinePending(run.References, run.Labels);
-    EndLine(run.References);
-    SkipLineFeedAfterCR(run);
+    if (line.State == ScannerState::FormatError) {
+      DiscardLinePending(parts.References, parts.Labels);
+    }
+    EndLine(parts.References);
+    source.SkipLineFeedAfterCR();
   }
 }
 

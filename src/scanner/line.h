@@ -4,17 +4,50 @@
 // label's definition, the statement and its label references, the end of a well-formed line with
 // its statement's assembly, and a malformed line.
 
+#include <array>
+#include <cstdint>
+
+#include "assembly/statement_text.h"
 #include "common/types.h"
+#include "syntax/line_syntax.h"
 
 namespace asm88 {
 
+class SourceReader;
 struct LabelTable;
 struct ListingState;
-struct RunState;
+struct ReassemblyParts;
 
-// One scanner step for the pass's CurrentChar: its class in the state (quotes tracked), the next
-// state, what leaving the old state does, and what the new state does with the character.
-void ScannerStep(RunState& run);
+// What the scanner keeps of the line being read.
+struct LineRecord {
+  SourceLine Number = 0;  // of the line being read; 0 before the first
+  ScannerState PrevState = ScannerState::LineStart;
+  ScannerState State = ScannerState::LineStart;
+  std::uint8_t CurrentChar = 0;
+  bool DefinesPendingLabel = false;
+  std::uint8_t OpenQuote = 0;  // the quote a string of the statement began with; 0: none
+  std::int16_t CharsInState = 0;
+  LabelName8 LabelName{};
+  LabelName8 OperandLabel{};
+  EntryIndex LabelIndex = NoEntry;
+  std::uint16_t StatementLength = 0;
+  StatementBuffer StatementText{};
+  Selector ByteSelector = Selector::Plain;
+
+  // Faults of the line that make its statement void, reported at its end.
+  bool StatementTooLong = false;
+  bool TooManyReferences = false;
+  bool SourceTextFull = false;
+  // The start of what did not fit the kept text, so that the line can still be
+  // shown as read (never beyond column 78, so 80 characters always suffice).
+  std::array<char, StatementTextSize> KeptBeyond{};
+  std::uint16_t KeptBeyondLength = 0;
+};
+
+// One scanner step for the line's CurrentChar: its class in the state (quotes tracked), the next
+// state, what leaving the old state does, and what the new state does with the character. A
+// malformed line reads the rest of itself from `source`.
+void ScannerStep(LineRecord& line, SourceReader& source, const ReassemblyParts& parts);
 
 // Ends the run when a line needs a label entry and the table has none left; between lines, when
 // none is left for the next line. The message gives the number the next label would get.

@@ -1,11 +1,9 @@
 #include "scanner/source_reader.h"
 
-#include <array>
 #include <cstddef>
-#include <memory>
 
-#include "driver/run_state.h"
 #include "listing/listing.h"
+#include "platform/screen.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
@@ -15,66 +13,57 @@ namespace {
 // The user may look at the dump, as at the screen, while the source is late.
 class ListingWait : public InputWaitObserver {
  public:
-  explicit ListingWait(RunState& run) : Run(run) {}
+  explicit ListingWait(ListingState& listing) : Listing(listing) {}
   void BeforeWaiting() override {
-    FlushDump(Run.Listing);
-    Run.Listing.Display.Flush();
+    FlushDump(Listing);
+    Listing.Display.Flush();
   }
-  void Woken() override { Run.Listing.Display.CheckBreak(); }
+  void Woken() override { Listing.Display.CheckBreak(); }
 
  private:
-  RunState& Run;
+  ListingState& Listing;
 };
 
 }  // namespace
 
-static std::uint8_t NextRawByte(RunState& run) {
-  AssemblyPass& pass = run.Pass;
-  if (pass.HeldCount > 0) return pass.HeldBytes[--pass.HeldCount];
-  return run.SourceFile->ReadByte();
+std::uint8_t SourceReader::NextRawByte() {
+  if (HeldCount > 0) return HeldBytes[--HeldCount];
+  return Source->ReadByte();
 }
 
-static void GiveBack(AssemblyPass& pass, std::uint8_t byte) {
-  pass.HeldBytes[pass.HeldCount++] = byte;
-}
-
-void OpenSourceFile(RunState& run) {
-  run.SourceFile =
-      std::make_unique<InputFile>(run.Listing.SourceName, std::make_unique<ListingWait>(run));
-  AssemblyPass& pass = run.Pass;
-  pass.HeldCount = 0;
-  pass.LastByteWasCR = false;
+void SourceReader::Open(const std::string& path, ListingState& listing) {
+  Source = std::make_unique<InputFile>(path, std::make_unique<ListingWait>(listing));
+  Display = &listing.Display;
+  HeldCount = 0;
+  LastByteWasCR = false;
   // Only the whole mark goes; bytes of one begun are the source's first bytes.
   constexpr std::array<std::uint8_t, 3> ByteOrderMark = {0xEF, 0xBB, 0xBF};
   std::array<std::uint8_t, 3> read{};
   std::size_t count = 0;
   bool matching = true;
-  while (matching && count < read.size() && !run.SourceFile->AtEnd()) {
-    read[count] = run.SourceFile->ReadByte();
+  while (matching && count < read.size() && !Source->AtEnd()) {
+    read[count] = Source->ReadByte();
     matching = read[count] == ByteOrderMark[count];
     ++count;
   }
   if (matching && count == read.size()) return;
-  while (count > 0) GiveBack(pass, read[--count]);
+  while (count > 0) GiveBack(read[--count]);
 }
 
-bool SourceAtEnd(RunState& run) { return run.Pass.HeldCount == 0 && run.SourceFile->AtEnd(); }
-
-std::uint8_t ReadSourceByte(RunState& run) {
+std::uint8_t SourceReader::ReadByte() {
   // Bytes that are not shown (a line beyond column 78, a control code) ask for a break too, so
   // that a line without an end (a device, a huge file) can be broken off.
-  run.Listing.Display.CheckBreak();
-  std::uint8_t byte = NextRawByte(run);
-  run.Pass.LastByteWasCR = byte == CR;
+  Display->CheckBreak();
+  std::uint8_t byte = NextRawByte();
+  LastByteWasCR = byte == CR;
   return byte == LF ? CR : byte;
 }
 
-void SkipLineFeedAfterCR(RunState& run) {
-  AssemblyPass& pass = run.Pass;
-  if (!pass.LastByteWasCR || SourceAtEnd(run)) return;
-  pass.LastByteWasCR = false;
-  std::uint8_t byte = NextRawByte(run);
-  if (byte != LF) GiveBack(pass, byte);
+void SourceReader::SkipLineFeedAfterCR() {
+  if (!LastByteWasCR || AtEnd()) return;
+  LastByteWasCR = false;
+  std::uint8_t byte = NextRawByte();
+  if (byte != LF) GiveBack(byte);
 }
 
 }  // namespace asm88

@@ -62,7 +62,7 @@ std::vector<std::uint8_t> Harness::Object(const std::string& name) const {
 std::uint16_t Harness::Errors() const { return Run->Listing.ErrorCount; }
 std::uint16_t Harness::Location() const { return Run->Image.Location; }
 std::uint16_t Harness::StartOffset() const { return Run->Image.StartOffset; }
-SourceLine Harness::LastLine() const { return Run->LineNumber; }
+SourceLine Harness::LastLine() const { return Run->Pass.Line.Number; }
 std::uint8_t Harness::ObjectByte(std::uint16_t location) const {
   return Run->Image.Code.at(location);
 }
