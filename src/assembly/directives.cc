@@ -15,18 +15,17 @@ namespace {
 // A tab separates as a blank does.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Every character but blanks from `from` to the end: the operand of .ORG, "=" and R.
-std::string_view GatherOperand(const StatementCall& call, int from, StatementBuffer& operand) {
-  std::size_t kept = 0;
-  for (int p = from; p <= call.Length; ++p) {
-    if (!IsBlank(call.Text[p])) operand[kept++] = call.Text[p];
+// Every character but blanks: the operand of .ORG, "=" and R.
+std::string_view GatherOperand(std::string_view text, StatementText& operand) {
+  for (char c : text) {
+    if (!IsBlank(c)) operand.Append(c);
   }
-  return {operand.data(), kept};
+  return operand.View();
 }
 
-std::uint16_t EvaluateGathered(const StatementCall& call, int from, OperandFaults& faults) {
-  StatementBuffer operand{};
-  return EvaluateOperand(GatherOperand(call, from, operand), faults);
+std::uint16_t EvaluateGathered(std::string_view text, OperandFaults& faults) {
+  StatementText operand;
+  return EvaluateOperand(GatherOperand(text, operand), faults);
 }
 
 // Tells what the operands held that was not understood, once for the statement. In first
@@ -53,7 +52,7 @@ StatementResult ReportDirectiveError(const StatementParts& parts, const Statemen
 
 // Gives the new location.
 std::uint16_t Org(const StatementParts& parts, const StatementCall& call, OperandFaults& faults) {
-  std::uint16_t location = EvaluateGathered(call, 5, faults);
+  std::uint16_t location = EvaluateGathered(call.Text.substr(4), faults);
   if (location < parts.Image.StartOffset) parts.Image.StartOffset = location;
   if (location > parts.Image.Highest) parts.Image.Highest = location;
   return location;
@@ -62,24 +61,23 @@ std::uint16_t Org(const StatementParts& parts, const StatementCall& call, Operan
 bool EndsItem(char c) { return IsBlank(c) || c == ',' || c == 'R' || c == 'r'; }
 
 // Signs, then a digit: a number with its sign starts at p.
-bool SignedNumberAt(const StatementCall& call, int p) {
-  while (p <= call.Length && (call.Text[p] == '+' || call.Text[p] == '-')) ++p;
-  return p <= call.Length && IsHexDigit(call.Text[p]);
+bool SignedNumberAt(std::string_view text, std::size_t p) {
+  while (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
+  return p < text.size() && IsHexDigit(text[p]);
 }
 
 bool FitsByte(std::uint16_t v) { return v <= 0x00FF || v >= 0xFF80; }
 
 // A character of an item list that starts no item and separates none.
-void NoteStray(const StatementCall& call, int p, OperandFaults& faults) {
-  char c = call.Text[p];
+void NoteStray(std::string_view text, std::size_t p, OperandFaults& faults) {
+  char c = text[p];
   if (c == '+' || c == '-') {
     faults.Note(MessageId::NumberExpectedAfter, std::string(1, c));
   } else if (IsWordChar(c)) {
     // A letter beyond F starts a word that no number can be.
-    int end = p;
-    while (end <= call.Length && IsWordChar(call.Text[end])) ++end;
-    faults.Note(MessageId::NotAHexadecimalNumber,
-                NamedWord({call.Text + p, static_cast<std::size_t>(end - p)}));
+    std::size_t end = p;
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    faults.Note(MessageId::NotAHexadecimalNumber, NamedWord(text.substr(p, end - p)));
   } else {
     faults.Note(MessageId::UnexpectedCharacter, ShownCharacter(c));
   }
@@ -94,19 +92,19 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
   auto append = [&](std::uint8_t byte) {
     if (byteCount < DataBytesSize) dataBytes[byteCount++] = byte;
   };
-  const char* text = call.Text;
-  const bool word = UpperCase(text[3]) == 'W';
+  const std::string_view text = call.Text;
+  const bool word = UpperCase(text[2]) == 'W';
   bool anyItem = false;
   bool itemDue = false;  // a "," wants an item after it
   bool repeat = false;
-  int p = 4;
-  while (p <= call.Length && !repeat) {
+  std::size_t p = 3;
+  while (p < text.size() && !repeat) {
     char c = text[p];
-    if (IsHexDigit(c) || (c == '-' && SignedNumberAt(call, p))) {
+    if (IsHexDigit(c) || (c == '-' && SignedNumberAt(text, p))) {
       // A number runs to the first blank, "," or R, whatever it holds.
-      int end = p;
-      while (end <= call.Length && !EndsItem(text[end])) ++end;
-      std::uint16_t v = EvaluateOperand({text + p, static_cast<std::size_t>(end - p)}, faults);
+      std::size_t end = p;
+      while (end < text.size() && !EndsItem(text[end])) ++end;
+      std::uint16_t v = EvaluateOperand(text.substr(p, end - p), faults);
       if (!word && !FitsByte(v)) faults.Note(MessageId::ValueDoesNotFitAByte, HexWord(v), true);
       append(static_cast<std::uint8_t>(v & 0xFF));
       if (word) append(static_cast<std::uint8_t>(v >> 8));
@@ -116,9 +114,9 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
     } else if (c == '\'' || c == '"') {
       // A string ends at the quote that opened it; a doubled one inside stands for it.
       bool closed = false;
-      for (++p; p <= call.Length; ++p) {
+      for (++p; p < text.size(); ++p) {
         if (text[p] == c) {
-          if (p == call.Length || text[p + 1] != c) {
+          if (p + 1 == text.size() || text[p + 1] != c) {
             closed = true;
             ++p;
             break;
@@ -140,7 +138,7 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
       ++p;
     } else {
       // A "+" before a number only says what the number is.
-      if (!IsBlank(c) && !(c == '+' && SignedNumberAt(call, p))) NoteStray(call, p, faults);
+      if (!IsBlank(c) && !(c == '+' && SignedNumberAt(text, p))) NoteStray(text, p, faults);
       ++p;
     }
   }
@@ -151,8 +149,8 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
   }
   std::uint16_t repeatCount = 1;
   if (repeat) {
-    StatementBuffer operand{};
-    std::string_view count = GatherOperand(call, p, operand);
+    StatementText operand;
+    std::string_view count = GatherOperand(text.substr(p), operand);
     if (count.empty()) faults.Note(MessageId::RepeatCountExpected);
     repeatCount = count.empty() ? 0 : EvaluateOperand(count, faults);
   }
@@ -174,16 +172,17 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
 }  // namespace
 
 StatementResult AssembleDirective(const StatementParts& parts, const StatementCall& call) {
-  char c2 = call.Length >= 2 ? UpperCase(call.Text[2]) : ' ';
-  char c3 = call.Length >= 3 ? UpperCase(call.Text[3]) : ' ';
+  const std::string_view text = call.Text;
+  char c2 = text.size() >= 2 ? UpperCase(text[1]) : ' ';
+  char c3 = text.size() >= 3 ? UpperCase(text[2]) : ' ';
   OperandFaults faults;
   std::uint16_t end;
   if (c2 == 'O') {
-    if (!IsOrgDirective(call.Text, call.Length)) {
+    if (!IsOrgDirective(text)) {
       return ReportDirectiveError(parts, call, MessageId::OrgExpected);
     }
     end = Org(parts, call, faults);
-  } else if (call.Length >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
+  } else if (text.size() >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
     end = DefineData(parts, call, faults);
   } else {
     return ReportDirectiveError(parts, call, MessageId::DbOrDwExpected);
@@ -195,7 +194,7 @@ StatementResult AssembleDirective(const StatementParts& parts, const StatementCa
 
 StatementResult AssignEquate(const StatementParts& parts, const StatementCall& call) {
   OperandFaults faults;
-  std::uint16_t value = EvaluateGathered(call, 2, faults);
+  std::uint16_t value = EvaluateGathered(call.Text.substr(1), faults);
   if (call.EquateLabel == NoEntry) {
     return ReportDirectiveError(parts, call, MessageId::LabelExpected);
   }

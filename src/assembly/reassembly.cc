@@ -16,11 +16,7 @@ namespace {
 constexpr std::uint8_t Nop = 0x90;
 
 void Append(RebuiltStatement& out, char c) {
-  if (out.Length >= StatementTextSize) {
-    out.TooLong = true;
-  } else {
-    out.Text[++out.Length] = c;
-  }
+  if (!out.Text.Append(c)) out.TooLong = true;
 }
 
 // The value of a reference in the rebuild: the label's own when it is known by now.
@@ -36,10 +32,10 @@ void Splice(const LabelTable& labels, const RebuildSite& site, bool statementIsE
     // A "=" naming its own label: as when the line was read, that is the line's location.
     value = site.Location;
   } else {
-    value = ChoosePlaceholder(out.Text.data(), out.Length, site.Location, placeholders, selector);
+    value = ChoosePlaceholder(out.Text.View(), site.Location, placeholders, selector);
     out.AllLabelsKnown = false;
   }
-  if (!WriteHex(value, out.Text.data(), out.Length, selector)) out.TooLong = true;
+  if (!out.Text.AppendHex(value, selector)) out.TooLong = true;
 }
 
 void Fill(ObjectImage& image, std::uint16_t from, std::uint16_t to) {
@@ -72,7 +68,7 @@ void ReportReassembly(ListingState& listing, const PendingEntry& entry,
 void Reassemble(const ReassemblyParts& parts, const PendingEntry& entry) {
   const RebuildSite site{entry.TextPosition, entry.Location, entry.LineLabel};
   RebuiltStatement statement = RebuildStatement(parts.Labels, parts.References.Text, site);
-  const StatementKind kind = KindOf(statement.Text.data(), statement.Length);
+  const StatementKind kind = KindOf(statement.Text.View());
   std::uint16_t roomEnd = std::max(entry.EndLocation, entry.Location);
   // A statement with several entries is assembled for each; what is wrong with it is told once,
   // when the last of them has its label.
@@ -90,17 +86,15 @@ void Reassemble(const ReassemblyParts& parts, const PendingEntry& entry) {
       ByteForm(parts.Labels, parts.References.Text, site, kind, statement.AllLabelsKnown);
 
   std::uint16_t highest = parts.Image.Highest;
-  StatementResult result =
-      AssembleStatement(parts, {.Text = statement.Text.data(),
-                                .Length = statement.Length,
-                                .Location = entry.Location,
-                                .LineNumber = entry.Line,
-                                .FirstAssembly = false,
-                                .EquateLabel = entry.LineLabel,
-                                .AllLabelsKnown = statement.AllLabelsKnown,
-                                .RoomEnd = roomEnd,
-                                .ByteText = byteForm ? byteForm->Text.data() : nullptr,
-                                .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0}});
+  StatementResult result = AssembleStatement(
+      parts, {.Text = statement.Text.View(),
+              .Location = entry.Location,
+              .LineNumber = entry.Line,
+              .FirstAssembly = false,
+              .EquateLabel = entry.LineLabel,
+              .AllLabelsKnown = statement.AllLabelsKnown,
+              .RoomEnd = roomEnd,
+              .ByteText = byteForm ? std::optional(byteForm->Text.View()) : std::nullopt});
 
   if (result.End > roomEnd) {
     // Nothing was stored: the statements after the room stay as they are.

@@ -16,8 +16,7 @@ struct ReassemblyParts : StatementParts {
 
 // A statement rebuilt from its kept text with the values its labels have now.
 struct RebuiltStatement {
-  StatementBuffer Text{};  // positions 1 to Length
-  std::uint16_t Length = 0;
+  StatementText Text;
   bool AllLabelsKnown = true;  // no reference is left with a placeholder
   bool TooLong = false;        // the digits would not fit 80 positions
 };

@@ -26,8 +26,8 @@ struct Handed {
 
 // The text as the service gets it: upper case outside quotes, without trailing blanks or control
 // characters.
-std::string Prepared(const RebuiltStatement& statement) {
-  std::string text(statement.Text.data() + 1, statement.Length);
+std::string Prepared(const StatementText& statement) {
+  std::string text(statement.View());
   while (!text.empty() && static_cast<unsigned char>(text.back()) < 0x21) text.pop_back();
   std::uint8_t openQuote = 0;
   for (char& c : text) {
@@ -37,7 +37,9 @@ std::string Prepared(const RebuiltStatement& statement) {
   return text;
 }
 
-// At each first assembly, rebuilds the statement from the kept text of the line being read.
+// At each first assembly, rebuilds the statement from the kept text of the line being read. A
+// first assembly hands over the line's statement; a re-assembly and a retry with byte
+// placeholders hand over other text.
 class RebuildingService : public EncoderService {
  public:
   explicit RebuildingService(const Harness& h) : Owner(h) {}
@@ -46,12 +48,12 @@ class RebuildingService : public EncoderService {
   ServiceResult AssembleLine(std::string_view statement, std::uint16_t location,
                              std::span<std::uint8_t> objectCode, std::uint16_t index) override {
     const RunState& run = *Owner.Run;
-    // A re-assembly hands over a buffer of its own; the scanner's is the pass's statement text.
-    if (statement.data() == run.Pass.Line.StatementText.data() + 1) {
-      RebuildSite site{run.References.Text.Start, location, run.Pass.Line.LabelIndex};
+    const LineRecord& line = run.Pass.Line;
+    if (line.State == ScannerState::EndOfLine && statement == Prepared(line.Statement)) {
+      RebuildSite site{run.References.Text.Start, location, line.LabelIndex};
       std::string kept(run.References.Text.OfThisLine());
       Calls.push_back({std::string(statement),
-                       Prepared(RebuildStatement(run.Labels, run.References.Text, site)),
+                       Prepared(RebuildStatement(run.Labels, run.References.Text, site).Text),
                        kept.find('%') != std::string::npos});
     }
     return EncoderService::AssembleLine(statement, location, objectCode, index);

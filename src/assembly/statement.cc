@@ -51,16 +51,19 @@ bool PlaceholderMayBeTheCause(const ServiceResult& result) {
                               error->Code == encoder::BranchOutOfRange);
 }
 
-// Upper case outside quotes (a quoted character is the byte written), without trailing blanks
-// and control characters: as the service takes a statement.
-std::string_view Prepare(char* text, std::uint16_t length) {
+// A statement as the service takes it, in `prepared`: upper case outside quotes (a quoted
+// character is the byte written), without trailing blanks and control characters.
+using PreparedText = std::array<char, StatementTextSize>;
+std::string_view Prepare(std::string_view text, PreparedText& prepared) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) < 0x21) text.remove_suffix(1);
+  const std::size_t length = std::min(text.size(), prepared.size());
   std::uint8_t openQuote = 0;
-  for (int i = 1; i <= length; ++i) {
-    TrackQuote(openQuote, static_cast<std::uint8_t>(text[i]));
-    if (openQuote == 0) text[i] = UpperCase(text[i]);
+  for (std::size_t i = 0; i < length; ++i) {
+    char c = text[i];
+    TrackQuote(openQuote, static_cast<std::uint8_t>(c));
+    prepared[i] = openQuote == 0 ? UpperCase(c) : c;
   }
-  while (length > 0 && static_cast<unsigned char>(text[length]) < 0x21) --length;
-  return {text + 1, length};
+  return {prepared.data(), length};
 }
 
 // In first assembly the bytes go straight into the object code. Assembled again, a statement is
@@ -74,11 +77,12 @@ ServiceResult Encode(const StatementParts& parts, const StatementCall& call,
 }
 
 StatementResult AssembleInstruction(const StatementParts& parts, const StatementCall& call) {
-  ServiceResult result = Encode(parts, call, Prepare(call.Text, call.Length));
+  PreparedText prepared;
+  ServiceResult result = Encode(parts, call, Prepare(call.Text, prepared));
   // A placeholder that fits no byte must not cost the statement its room: with placeholders that
   // fit one it takes the room its final value will need, and is assembled again with that value.
-  if (PlaceholderMayBeTheCause(result) && call.ByteText != nullptr) {
-    ServiceResult retry = Encode(parts, call, Prepare(call.ByteText, call.ByteLength));
+  if (PlaceholderMayBeTheCause(result) && call.ByteText) {
+    ServiceResult retry = Encode(parts, call, Prepare(*call.ByteText, prepared));
     if (!std::holds_alternative<EncoderError>(retry)) result = retry;
   }
 
@@ -128,7 +132,7 @@ void WarnOfLabelLikeNumbers(const StatementParts& parts, const StatementCall& ca
   if (numbers.empty()) return;
   if (parts.Listing.FastMode && parts.Listing.StatementMessageLine != call.LineNumber) {
     ShowKeptStatement(parts.Listing, 20, call.AsRead);
-    if (KindOf(call.Text, call.Length) == StatementKind::Instruction) {
+    if (KindOf(call.Text) == StatementKind::Instruction) {
       ListBytes(parts.Listing.Display, parts.Image, call.Location,
                 static_cast<std::uint16_t>(end - call.Location));
     }
@@ -143,7 +147,7 @@ void WarnOfLabelLikeNumbers(const StatementParts& parts, const StatementCall& ca
 
 StatementResult AssembleStatement(const StatementParts& parts, const StatementCall& call) {
   StatementResult result{call.Location, Stored{}};
-  const StatementKind kind = KindOf(call.Text, call.Length);
+  const StatementKind kind = KindOf(call.Text);
   switch (kind) {
     case StatementKind::Empty: break;
     case StatementKind::Directive: result = AssembleDirective(parts, call); break;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "assembly/object_image.h"
@@ -27,8 +29,7 @@ struct StatementParts {
 
 // One call of statement assembly.
 struct StatementCall {
-  char* Text;  // positions 1 to Length, as written; an instruction is upper-cased in place
-  std::uint16_t Length;
+  std::string_view Text;   // as written
   std::uint16_t Location;  // where the statement starts
   SourceLine LineNumber;   // shown in messages
   bool FirstAssembly;      // false: assembled again while a later line is being read
@@ -45,8 +46,7 @@ struct StatementCall {
   std::uint16_t RoomEnd = 0;
   // The same instruction with placeholders that fit a byte (a branch to its own location), or
   // none. It is tried when the encoder refuses Text with its placeholders.
-  char* ByteText = nullptr;
-  std::uint16_t ByteLength = 0;
+  std::optional<std::string_view> ByteText = {};
   // First assembly: the statement as the line wrote it, for its messages.
   StatementAsRead AsRead = {};
 };

@@ -1,7 +1,5 @@
 #include "assembly/statement_text.h"
 
-#include <string_view>
-
 #include "listing/listing.h"
 
 namespace asm88 {
@@ -9,43 +7,41 @@ namespace asm88 {
 namespace {
 
 // The first four characters of the mnemonic, upper case, blank padded.
-std::array<char, 4> MnemonicStart(const char* text, std::uint16_t length) {
+std::array<char, 4> MnemonicStart(std::string_view statement) {
   std::array<char, 4> mnemonic = {' ', ' ', ' ', ' '};
-  for (int i = 1; i <= 4 && i <= length; ++i) {
-    char c = text[i];
+  for (std::size_t i = 0; i < mnemonic.size() && i < statement.size(); ++i) {
+    char c = statement[i];
     if (c == ' ' || c == '\t') break;
-    mnemonic[static_cast<std::size_t>(i - 1)] = UpperCase(c);
+    mnemonic[i] = UpperCase(c);
   }
   return mnemonic;
 }
 
 }  // namespace
 
-StatementKind KindOf(const char* text, std::uint16_t length) {
-  if (length == 0) return StatementKind::Empty;
-  if (text[1] == '.') return StatementKind::Directive;
-  return text[1] == '=' ? StatementKind::Equate : StatementKind::Instruction;
-}
-
-bool IsOrgDirective(const char* text, std::uint16_t length) {
-  return length >= 4 && text[1] == '.' && UpperCase(text[2]) == 'O' && UpperCase(text[3]) == 'R' &&
-         UpperCase(text[4]) == 'G';
-}
-
-bool WriteHex(std::uint16_t value, char* text, std::uint16_t& length, Selector& selector) {
+bool StatementText::AppendHex(std::uint16_t value, Selector& selector) {
   int digits = selector == Selector::Plain ? 4 : 2;
   unsigned v = selector == Selector::High ? value >> 8 : value;
   selector = Selector::Plain;
-  if (length + digits > StatementTextSize) return false;
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-    text[++length] = HexDigit(v >> shift);
-  }
+  if (Length + digits > StatementTextSize) return false;
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) Chars[Length++] = HexDigit(v >> shift);
   return true;
 }
 
-std::uint16_t ChoosePlaceholder(const char* text, std::uint16_t length, std::uint16_t location,
+StatementKind KindOf(std::string_view statement) {
+  if (statement.empty()) return StatementKind::Empty;
+  if (statement[0] == '.') return StatementKind::Directive;
+  return statement[0] == '=' ? StatementKind::Equate : StatementKind::Instruction;
+}
+
+bool IsOrgDirective(std::string_view statement) {
+  return statement.size() >= 4 && statement[0] == '.' && UpperCase(statement[1]) == 'O' &&
+         UpperCase(statement[2]) == 'R' && UpperCase(statement[3]) == 'G';
+}
+
+std::uint16_t ChoosePlaceholder(std::string_view statementSoFar, std::uint16_t location,
                                 Placeholders kind, Selector selector) {
-  std::array<char, 4> mnemonic = MnemonicStart(text, length);
+  std::array<char, 4> mnemonic = MnemonicStart(statementSoFar);
   std::string_view word(mnemonic.data(), mnemonic.size());
   const bool byte = kind == Placeholders::Byte;
   if (word == "LOOP" || (word[0] == 'J' && (byte || word != "JMP "))) return location;

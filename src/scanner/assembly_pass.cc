@@ -22,7 +22,7 @@ void ResetLineState(LineRecord& line, ForwardReferences& references) {
   line.LabelName = BlankName();
   line.OperandLabel = BlankName();
   line.LabelIndex = NoEntry;
-  line.StatementLength = 0;
+  line.Statement.Length = 0;
   BeginLine(references);
   line.ByteSelector = Selector::Plain;
   line.DefinesPendingLabel = false;

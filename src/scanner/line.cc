@@ -111,12 +111,7 @@ void KeepStatementChar(LineRecord& line, const ReassemblyParts& parts) {
 
 // Past 80 positions the statement is marked too long instead of written beyond its buffer.
 void CollectStatement(LineRecord& line) {
-  if (line.StatementLength >= StatementTextSize) {
-    line.StatementTooLong = true;
-    return;
-  }
-  ++line.StatementLength;
-  line.StatementText[line.StatementLength] = static_cast<char>(line.CurrentChar);
+  if (!line.Statement.Append(static_cast<char>(line.CurrentChar))) line.StatementTooLong = true;
 }
 
 // The "<" or ">" after "%".
@@ -149,8 +144,7 @@ void RecordForwardReference(LineRecord& line, const ReassemblyParts& parts, Entr
 // waits for one.
 void ResolveOperandLabel(LineRecord& line, const ReassemblyParts& parts) {
   LabelLookup found = FindLabel(parts.Labels, line.OperandLabel);
-  std::uint16_t value =
-      ChoosePlaceholder(line.StatementText.data(), line.StatementLength, parts.Image.Location);
+  std::uint16_t value = ChoosePlaceholder(line.Statement.View(), parts.Image.Location);
   if (found.Index == NoEntry) {
     RecordForwardReference(line, parts,
                            EnterNewLabel(line, parts, line.OperandLabel, false, 0, found.Slot));
@@ -160,7 +154,7 @@ void ResolveOperandLabel(LineRecord& line, const ReassemblyParts& parts) {
     RecordForwardReference(line, parts, found.Index);
   }
   line.OperandLabel.fill(' ');
-  if (!WriteHex(value, line.StatementText.data(), line.StatementLength, line.ByteSelector)) {
+  if (!line.Statement.AppendHex(value, line.ByteSelector)) {
     line.StatementTooLong = true;
   }
 }
@@ -180,28 +174,25 @@ void EndStatement(LineRecord& line, const ReassemblyParts& parts) {
     RefuseStatement(line, parts, MessageId::TooManyForwardReferences);
   } else if (line.StatementTooLong) {
     RefuseStatement(line, parts, MessageId::StatementTooLong);
-  } else if (parts.References.ThisLine.Count > 0 &&
-             IsOrgDirective(line.StatementText.data(), line.StatementLength)) {
+  } else if (parts.References.ThisLine.Count > 0 && IsOrgDirective(line.Statement.View())) {
     // One pass cannot place the code that follows an ORG whose value comes later: the location
     // stays where it is.
     RefuseStatement(line, parts, MessageId::ForwardReferenceInOrg);
   } else {
-    const StatementKind kind = KindOf(line.StatementText.data(), line.StatementLength);
+    const StatementKind kind = KindOf(line.Statement.View());
     const bool allLabelsKnown = parts.References.ThisLine.Count == 0;
     std::optional<RebuiltStatement> byteForm = ByteForm(
         parts.Labels, parts.References.Text,
         {parts.References.Text.Start, parts.Image.Location, line.LabelIndex}, kind, allLabelsKnown);
-    StatementResult result =
-        AssembleStatement(parts, {.Text = line.StatementText.data(),
-                                  .Length = line.StatementLength,
-                                  .Location = parts.Image.Location,
-                                  .LineNumber = line.Number,
-                                  .FirstAssembly = true,
-                                  .EquateLabel = line.LabelIndex,
-                                  .AllLabelsKnown = allLabelsKnown,
-                                  .ByteText = byteForm ? byteForm->Text.data() : nullptr,
-                                  .ByteLength = byteForm ? byteForm->Length : std::uint16_t{0},
-                                  .AsRead = AsRead(line, parts.References.Text)});
+    StatementResult result = AssembleStatement(
+        parts, {.Text = line.Statement.View(),
+                .Location = parts.Image.Location,
+                .LineNumber = line.Number,
+                .FirstAssembly = true,
+                .EquateLabel = line.LabelIndex,
+                .AllLabelsKnown = allLabelsKnown,
+                .ByteText = byteForm ? std::optional(byteForm->Text.View()) : std::nullopt,
+                .AsRead = AsRead(line, parts.References.Text)});
     parts.Image.Location = result.End;
     PassOnEquate(parts, kind, line.LabelIndex);
     RecordFirstAssembly(parts.References, parts.Image.Location, result.Assumed(),
@@ -261,7 +252,7 @@ void ReadInState(LineRecord& line, SourceReader& source, const ReassemblyParts& 
     case ScannerState::EndOfLine:
       KeepStatementChar(line, parts);
       // Most lines hold no statement (comments, blank lines, labels alone): nothing more to do.
-      if (line.StatementLength > 0) EndStatement(line, parts);
+      if (line.Statement.Length > 0) EndStatement(line, parts);
       break;
     case ScannerState::FormatError:
       ReportLineFormatError(line, source, parts.Listing, parts.References.Text);

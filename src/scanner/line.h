@@ -30,8 +30,7 @@ struct LineRecord {
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};
   EntryIndex LabelIndex = NoEntry;
-  std::uint16_t StatementLength = 0;
-  StatementBuffer StatementText{};
+  StatementText Statement;  // as statement assembly takes it, label references put in
   Selector ByteSelector = Selector::Plain;
 
   // Faults of the line that make its statement void, reported at its end.
