@@ -118,14 +118,14 @@ RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept
   RebuiltStatement out;
   // Kept text ends with its CR; reading stops at the last character kept in any case, so text
   // without one can never lead beyond it.
-  const int last = std::min<int>(kept.Next - 1, KeptTextSize);
-  const bool statementIsEquate = site.TextPosition <= last && kept.Chars[site.TextPosition] == '=';
+  const std::size_t end = kept.Next;
+  const bool statementIsEquate = site.TextPosition < end && kept.Chars[site.TextPosition] == '=';
   ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
   std::uint8_t openQuote = 0;
   int charsInState = 0;
   LabelName8 name = BlankName();
   Selector selector = Selector::Plain;
-  for (int position = site.TextPosition; position <= last; ++position) {
+  for (std::size_t position = site.TextPosition; position < end; ++position) {
     auto c = static_cast<std::uint8_t>(kept.Chars[position]);
     ScannerState next = NextState(state, ClassInState(state, openQuote, c));
     if (next != state) {

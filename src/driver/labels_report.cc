@@ -69,9 +69,9 @@ void ListUnknownLabels(ListingState& listing, const LabelTable& labels) {
 
 // The statement as written, up to its CR. A code that would ring or move the cursor would spoil
 // the row, so it stands as a blank; every other byte stands in its cell as it was written.
-std::string KeptStatement(const KeptText& kept, int position) {
+std::string KeptStatement(const KeptText& kept, std::uint16_t position) {
   std::string text;
-  for (int k = position; k >= 1 && k <= KeptTextSize; ++k) {
+  for (std::size_t k = position; k < KeptTextSize; ++k) {
     auto c = static_cast<std::uint8_t>(kept.Chars[k]);
     if (c == CR) break;
     if (c == EndOfFileMark) continue;  // kept only where it ended a reference name

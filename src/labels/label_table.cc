@@ -39,7 +39,7 @@ LabelName8 MakeName(std::string_view text) {
 LabelLookup FindLabel(const LabelTable& labels, const LabelName8& name) {
   for (std::uint16_t slot = HomeSlot(name);; slot = (slot + 1) & (LabelIndexSize - 1)) {
     EntryIndex index = labels.Slots[slot];
-    if (index == 0) return {NoEntry, slot};
+    if (index == NoEntry) return {NoEntry, slot};
     if (labels.Entries[index].Name == name) return {index, slot};
   }
 }
@@ -47,10 +47,10 @@ LabelLookup FindLabel(const LabelTable& labels, const LabelName8& name) {
 EntryIndex AddLabel(LabelTable& labels, const LabelName8& name, bool defined, std::uint16_t value,
                     std::uint16_t slot) {
   if (labels.Count >= LabelTableSize) return NoEntry;
-  auto index = static_cast<EntryIndex>(labels.Count + 1);
+  EntryIndex index = labels.Count;
   labels.Entries[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};
   labels.Slots[slot] = index;
-  labels.Count = index;
+  labels.Count = static_cast<EntryIndex>(index + 1);
   return index;
 }
 

@@ -35,13 +35,15 @@ struct LabelEntry {
 };
 
 struct LabelTable {
-  std::array<LabelEntry, LabelTableSize + 1> Entries{};  // entries 1 to Count
-  std::array<EntryIndex, LabelIndexSize> Slots{};        // the names, hashed; 0: an empty slot
+  LabelTable() { Slots.fill(NoEntry); }
+
+  std::array<LabelEntry, LabelTableSize> Entries{};  // entries 0 to Count - 1
+  std::array<EntryIndex, LabelIndexSize> Slots;      // the names, hashed
   EntryIndex Count = 0;
 
   // Every label, in order of arrival: the order of the labels report.
   std::span<const LabelEntry> InOrder() const {
-    return {Entries.data() + 1, static_cast<std::size_t>(Count)};
+    return {Entries.data(), static_cast<std::size_t>(Count)};
   }
 };
 

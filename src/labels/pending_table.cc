@@ -14,7 +14,7 @@ EntryIndex AllocatePending(ForwardReferences& references, std::uint16_t location
     int bit = std::countr_one(used);
     if (static_cast<int>(word) * 64 + bit < PendingTableSize) {
       free.Used[word] = used | (std::uint64_t{1} << bit);
-      i = static_cast<EntryIndex>(word * 64 + static_cast<std::size_t>(bit) + 1);
+      i = static_cast<EntryIndex>(word * 64 + static_cast<std::size_t>(bit));
     }
     break;
   }
@@ -38,7 +38,7 @@ void FreePending(ForwardReferences& references, EntryIndex n) {
   PendingEntry& entry = references.Entries[n];
   if (!entry.InUse) return;
   entry.InUse = false;
-  auto bit = static_cast<unsigned>(n - 1);
+  auto bit = static_cast<unsigned>(n);
   references.Free.Used[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
   if (entry.TextPosition < references.Waiting.size() &&
       references.Waiting[entry.TextPosition] > 0) {
@@ -67,7 +67,7 @@ EntryIndex RecordReference(ForwardReferences& references, LabelTable& labels, En
   EntryIndex n = AllocatePending(references, location, references.Text.Start, line);
   if (n == NoEntry) return NoEntry;
   LineReferences& thisLine = references.ThisLine;
-  thisLine.Entries[++thisLine.Count] = n;
+  thisLine.Entries[thisLine.Count++] = n;
   references.Entries[n].LineLabel = lineLabel;
   ChainPending(references, labels, label, n);
   return n;
@@ -81,7 +81,7 @@ void BeginLine(ForwardReferences& references) {
 void RecordFirstAssembly(ForwardReferences& references, std::uint16_t endLocation,
                          AssumedSize assumed, bool errorShown) {
   const LineReferences& thisLine = references.ThisLine;
-  for (int i = 1; i <= thisLine.Count; ++i) {
+  for (int i = 0; i < thisLine.Count; ++i) {
     PendingEntry& entry = references.Entries[thisLine.Entries[i]];
     entry.EndLocation = endLocation;
     entry.FirstAssumed = assumed;
@@ -91,7 +91,7 @@ void RecordFirstAssembly(ForwardReferences& references, std::uint16_t endLocatio
 
 void DiscardLinePending(ForwardReferences& references, LabelTable& labels) {
   LineReferences& thisLine = references.ThisLine;
-  for (int i = 1; i <= thisLine.Count; ++i) {
+  for (int i = 0; i < thisLine.Count; ++i) {
     EntryIndex n = thisLine.Entries[i];
     PendingEntry& entry = references.Entries[n];
     if (!entry.InUse) continue;  // already resolved by a "=" of this very line

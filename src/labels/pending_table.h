@@ -41,21 +41,21 @@ struct PendingEntry {
   bool FirstErrorShown = false;
 };
 
-// The entries in use, one bit each (entry n at bit n - 1), so that the lowest free one is found
+// The entries in use, one bit each (entry n at bit n), so that the lowest free one is found
 // without walking the table.
 struct PendingFreeSet {
   std::array<std::uint64_t, (PendingTableSize + 63) / 64> Used{};
 };
 
-// The statements kept as written, at positions 1 to 10000.
+// The statements kept as written, at positions 0 to 9999.
 struct KeptText {
-  std::array<char, KeptTextSize + 1> Chars{};
-  std::uint16_t Start = 1;  // where the line being read keeps its statement
-  std::uint16_t Next = 1;   // one past the last character it kept
+  std::array<char, KeptTextSize> Chars{};
+  std::uint16_t Start = 0;  // where the line being read keeps its statement
+  std::uint16_t Next = 0;   // one past the last character it kept
 
   // Keeps a character of the line being read; false, keeping nothing, when the text is full.
   bool Keep(char c) {
-    if (Next > KeptTextSize) return false;
+    if (Next >= KeptTextSize) return false;
     Chars[Next++] = c;
     return true;
   }
@@ -65,17 +65,18 @@ struct KeptText {
   }
 };
 
-// The forward references the line being read has recorded, at positions 1 to Count.
+// The forward references the line being read has recorded, at positions 0 to Count - 1.
 struct LineReferences {
-  std::array<EntryIndex, LinePendingMax + 1> Entries{};
+  std::array<EntryIndex, LinePendingMax> Entries{};
   int Count = 0;
 };
 
 struct ForwardReferences {
-  std::array<PendingEntry, PendingTableSize + 1> Entries{};  // entries 1 to 1000
+  std::array<PendingEntry, PendingTableSize> Entries{};
   PendingFreeSet Free;
-  // How many entries each statement still has waiting, by the position of its kept text.
-  std::array<std::uint8_t, KeptTextSize + 2> Waiting{};
+  // How many entries each statement still has waiting, by the position of its kept text (one
+  // past the end for a line that found the text full).
+  std::array<std::uint8_t, KeptTextSize + 1> Waiting{};
   KeptText Text;
   LineReferences ThisLine;
 };

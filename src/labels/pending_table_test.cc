@@ -40,26 +40,26 @@ class PendingTable : public ::testing::Test {
 };
 
 TEST_F(PendingTable, AReferenceTakesTheLowestFreeEntryAndItsLine) {
+  EXPECT_EQ(Refer("A", 0x0105, 7), 0);
   EXPECT_EQ(Refer("A", 0x0105, 7), 1);
-  EXPECT_EQ(Refer("A", 0x0105, 7), 2);
-  EXPECT_EQ(Refer("B", 0x0105, 7), 3);
-  const PendingEntry& entry = References.Entries[1];
+  EXPECT_EQ(Refer("B", 0x0105, 7), 2);
+  const PendingEntry& entry = References.Entries[0];
   EXPECT_TRUE(entry.InUse);
   EXPECT_EQ(entry.Line, 7);
   EXPECT_EQ(entry.Location, 0x0105);
   EXPECT_EQ(entry.ChainLabel, Label("A"));
-  FreePending(References, 1);  // resolved
-  EXPECT_EQ(Refer("B", 0x0200), 1);
-  EXPECT_EQ(References.Entries[1].Location, 0x0200);
-  EXPECT_EQ(Refer("B", 0x0200), 4);
+  FreePending(References, 0);  // resolved
+  EXPECT_EQ(Refer("B", 0x0200), 0);
+  EXPECT_EQ(References.Entries[0].Location, 0x0200);
+  EXPECT_EQ(Refer("B", 0x0200), 3);
 }
 
 // Entries given back anywhere in a table that has been full: each new reference takes the
 // lowest of them, also across the words of the free set; the full table takes none.
 TEST_F(PendingTable, AfterManyResolvedTheLowestFreeEntryIsStillTakenFirst) {
-  for (int n = 1; n <= PendingTableSize; ++n) ASSERT_EQ(AllocatePending(References, 0, 1, 1), n);
-  for (int n : {999, 130, 64, 65, 1000, 2}) FreePending(References, static_cast<EntryIndex>(n));
-  for (int n : {2, 64, 65, 130, 999, 1000}) EXPECT_EQ(AllocatePending(References, 0, 1, 1), n);
+  for (int n = 0; n < PendingTableSize; ++n) ASSERT_EQ(AllocatePending(References, 0, 1, 1), n);
+  for (int n : {998, 129, 63, 64, 999, 1}) FreePending(References, static_cast<EntryIndex>(n));
+  for (int n : {1, 63, 64, 129, 998, 999}) EXPECT_EQ(AllocatePending(References, 0, 1, 1), n);
   EXPECT_EQ(AllocatePending(References, 0x0100, 1, 1), NoEntry);
 }
 
@@ -83,8 +83,8 @@ TEST_F(PendingTable, AChainListsItsReferencesInTheOrderMet) {
   Refer("B", 0x0100);
   Refer("A", 0x0103);
   Refer("A", 0x0106);
-  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{1, 3, 4}));
-  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{2}));
+  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{0, 2, 3}));
+  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{1}));
 }
 
 TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
@@ -101,15 +101,15 @@ TEST_F(PendingTable, TakingBackALinesReferencesLeavesTheOthersChained) {
   References.ThisLine = middle;
   DiscardLinePending(References, Labels);
   EXPECT_EQ(References.ThisLine.Count, 0);
-  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{1, 6}));
-  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{2}));
+  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{0, 5}));
+  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{1}));
   for (EntryIndex n = first; n < first + 3; ++n) EXPECT_FALSE(References.Entries[n].InUse) << n;
   // The chains go on from their last entries.
   BeginLine(References);
   Refer("B", 0x0109);
   Refer("A", 0x0109);
-  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{1, 6, static_cast<EntryIndex>(first + 1)}));
-  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{2, first}));
+  EXPECT_EQ(Chain("A"), (std::vector<EntryIndex>{0, 5, static_cast<EntryIndex>(first + 1)}));
+  EXPECT_EQ(Chain("B"), (std::vector<EntryIndex>{1, first}));
 }
 
 // The first assembly of a line tells each of its references what they keep, and a line with
@@ -118,15 +118,15 @@ TEST_F(PendingTable, ALineWithReferencesKeepsItsTextAndItsFirstAssembly) {
   BeginLine(References);
   for (char c : std::string_view(" NOP\r")) References.Text.Keep(c);
   EndLine(References);
-  EXPECT_EQ(References.Text.Start, 1);  // no reference: the text goes
+  EXPECT_EQ(References.Text.Start, 0);  // no reference: the text goes
   BeginLine(References);
   for (char c : std::string_view(" JMP %A\r")) References.Text.Keep(c);
   EntryIndex n = Refer("A", 0x0100);
   RecordFirstAssembly(References, 0x0103, AssumedSize::Word, true);
   EXPECT_EQ(References.Text.OfThisLine(), " JMP %A\r");
   EndLine(References);
-  EXPECT_EQ(References.Text.Start, 9);
-  EXPECT_EQ(References.Entries[n].TextPosition, 1);
+  EXPECT_EQ(References.Text.Start, 8);
+  EXPECT_EQ(References.Entries[n].TextPosition, 0);
   EXPECT_EQ(References.Entries[n].EndLocation, 0x0103);
   EXPECT_EQ(References.Entries[n].FirstAssumed, AssumedSize::Word);
   EXPECT_TRUE(References.Entries[n].FirstErrorShown);

@@ -66,7 +66,7 @@ SourceLine Harness::LastLine() const { return Run->Pass.Line.Number; }
 std::uint8_t Harness::ObjectByte(std::uint16_t location) const {
   return Run->Image.Code.at(location);
 }
-int Harness::KeptTextUsed() const { return Run->References.Text.Start - 1; }
+int Harness::KeptTextUsed() const { return Run->References.Text.Start; }
 int Harness::LabelsEntered() const { return Run->Labels.Count; }
 bool Harness::FastMode() const { return Run->Listing.FastMode; }
 bool Harness::DumpOpen() const { return Run->Listing.DumpFile != nullptr; }
