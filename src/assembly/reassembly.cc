@@ -122,7 +122,7 @@ RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept
   const bool statementIsEquate = site.TextPosition < end && kept.Chars[site.TextPosition] == '=';
   ScannerState state = ScannerState::AfterLabel;  // the kept text begins with the statement
   std::uint8_t openQuote = 0;
-  int charsInState = 0;
+  int indexInState = 0;  // of the character in its state, from 0
   LabelName8 name = BlankName();
   Selector selector = Selector::Plain;
   for (std::size_t position = site.TextPosition; position < end; ++position) {
@@ -133,16 +133,16 @@ RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept
         Splice(labels, site, statementIsEquate, placeholders, name, selector, out);
         name = BlankName();
       }
-      charsInState = 0;
+      indexInState = 0;
     }
     state = next;
-    ++charsInState;
+    const int index = indexInState++;
     if (c == CR) break;
     // A kept 1Ah ended a name; like the scanner, the statement takes nothing of it.
     if (c == EndOfFileMark) continue;
     if (state == ScannerState::InStatement) Append(out, static_cast<char>(c));
     if (state == ScannerState::AfterSelector) selector = SelectorOf(c);
-    if (state == ScannerState::InOperandLabel) PutNameChar(name, charsInState, c);
+    if (state == ScannerState::InOperandLabel) PutNameChar(name, index, c);
   }
   return out;
 }

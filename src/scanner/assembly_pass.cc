@@ -17,7 +17,7 @@ namespace {
 void ResetLineState(LineRecord& line, ForwardReferences& references) {
   line.State = ScannerState::LineStart;
   line.PrevState = ScannerState::LineStart;
-  line.CharsInState = 0;
+  line.IndexInState = 0;
   line.OpenQuote = 0;
   line.LabelName = BlankName();
   line.OperandLabel = BlankName();

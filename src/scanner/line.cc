@@ -28,7 +28,7 @@ StatementAsRead AsRead(const LineRecord& line, const KeptText& kept) {
 
 // A character of the label's name.
 void CollectLabelName(LineRecord& line) {
-  PutNameChar(line.LabelName, line.CharsInState, line.CurrentChar);
+  PutNameChar(line.LabelName, line.IndexInState, line.CurrentChar);
 }
 
 void ReportDuplicateLabel(LineRecord& line, const ReassemblyParts& parts) {
@@ -121,7 +121,7 @@ void NoteByteSelector(LineRecord& line) { line.ByteSelector = SelectorOf(line.Cu
 
 // A character of the name a reference gives.
 void CollectOperandLabel(LineRecord& line) {
-  PutNameChar(line.OperandLabel, line.CharsInState, line.CurrentChar);
+  PutNameChar(line.OperandLabel, line.IndexInState, line.CurrentChar);
 }
 
 // A reference to a label without its final value yet waits for it, at the statement's own
@@ -278,9 +278,8 @@ void ScannerStep(LineRecord& line, SourceReader& source, const ReassemblyParts& 
   line.State = NextState(line.State, cls);
   if (line.State != line.PrevState) {
     LeaveState(line, parts, line.PrevState);
-    line.CharsInState = 0;
+    line.IndexInState = 0;
   }
-  if (line.CharsInState < INT16_MAX) ++line.CharsInState;
   // 1Ah takes part in the transition, and so in a leaving call, but is never read in a state.
   // One that ends a reference name is kept, so that the rebuild ends the name there too.
   if (c != EndOfFileMark) {
@@ -288,6 +287,7 @@ void ScannerStep(LineRecord& line, SourceReader& source, const ReassemblyParts& 
   } else if (line.PrevState == ScannerState::InOperandLabel) {
     KeepStatementChar(line, parts);
   }
+  if (line.IndexInState < INT16_MAX) ++line.IndexInState;
   line.PrevState = line.State;
 }
 

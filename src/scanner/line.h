@@ -25,8 +25,8 @@ struct LineRecord {
   ScannerState State = ScannerState::LineStart;
   std::uint8_t CurrentChar = 0;
   bool DefinesPendingLabel = false;
-  std::uint8_t OpenQuote = 0;  // the quote a string of the statement began with; 0: none
-  std::int16_t CharsInState = 0;
+  std::uint8_t OpenQuote = 0;     // the quote a string of the statement began with; 0: none
+  std::int16_t IndexInState = 0;  // of the character in its state, from 0
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};
   EntryIndex LabelIndex = NoEntry;

@@ -86,10 +86,10 @@ inline ScannerState NextState(ScannerState state, CharacterClass cls) {
 // The selector a "<" or ">" after "%" gives.
 inline Selector SelectorOf(std::uint8_t c) { return c == '<' ? Selector::Low : Selector::High; }
 
-// Puts the character at `position` (from 1) of a name; beyond the eighth, characters are read
-// but not kept.
-inline void PutNameChar(LabelName8& name, int position, std::uint8_t c) {
-  if (position >= 1 && position <= NameLength) name[position - 1] = static_cast<char>(c);
+// Puts the character at `index` (from 0) of a name; beyond the eighth, characters are read but
+// not kept.
+inline void PutNameChar(LabelName8& name, int index, std::uint8_t c) {
+  if (index >= 0 && index < NameLength) name[index] = static_cast<char>(c);
 }
 
 }  // namespace asm88
