@@ -9,6 +9,7 @@
 #include "assembly/directives.h"
 #include "assembly/label_like_numbers.h"
 #include "assembly/line_assembly_service.h"
+#include "listing/layout.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
 #include "platform/screen.h"
@@ -34,7 +35,7 @@ MessageId ErrorMessage(const EncoderError& error) {
 
 void ListBytes(Screen& screen, const ObjectImage& image, std::uint16_t location,
                std::uint16_t count) {
-  screen.MoveCursor(6, screen.CursorRow());
+  screen.MoveCursor(BytesColumn, screen.CursorRow());
   std::string digits;
   for (int i = 0; i < count; ++i) {
     std::uint8_t byte = image.Code[location + i];
@@ -116,7 +117,7 @@ StatementResult AssembleInstruction(const StatementParts& parts, const Statement
     if (!parts.Listing.FastMode) ListBytes(parts.Listing.Display, parts.Image, location, count);
     return outcome;
   }
-  if (parts.Listing.FastMode) ShowKeptStatement(parts.Listing, 20, call.AsRead);
+  if (parts.Listing.FastMode) ShowKeptStatement(parts.Listing, FastWarningColumn, call.AsRead);
   ListBytes(parts.Listing.Display, parts.Image, location, count);
   ShowStatementMessage(parts.Listing, WarningMessage(warned->Assumed), call.LineNumber,
                        call.AsRead);
@@ -131,7 +132,7 @@ void WarnOfLabelLikeNumbers(const StatementParts& parts, const StatementCall& ca
   std::vector<std::string> numbers = LabelLikeNumbers(parts.Labels, call.AsRead);
   if (numbers.empty()) return;
   if (parts.Listing.FastMode && parts.Listing.StatementMessageLine != call.LineNumber) {
-    ShowKeptStatement(parts.Listing, 20, call.AsRead);
+    ShowKeptStatement(parts.Listing, FastWarningColumn, call.AsRead);
     if (KindOf(call.Text) == StatementKind::Instruction) {
       ListBytes(parts.Listing.Display, parts.Image, call.Location,
                 static_cast<std::uint16_t>(end - call.Location));

@@ -30,11 +30,11 @@ std::string UpperCase(std::string_view text) {
 
 void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn) {
   if (c != '\t') {
-    if (screen.CursorColumn() < SourceTextEndColumn) screen.WriteChar(c);
+    if (screen.CursorColumn() <= LastEchoColumn) screen.WriteChar(c);
     return;
   }
   do {
-    if (screen.CursorColumn() >= SourceTextEndColumn) return;
+    if (screen.CursorColumn() > LastEchoColumn) return;
     screen.WriteChar(' ');
   } while ((screen.CursorColumn() - firstColumn) % TabWidth != 0);
 }
@@ -66,7 +66,7 @@ void FlushDump(ListingState& listing) {
 void MarkForwardReference(Screen& screen) {
   int column = screen.CursorColumn();
   int row = screen.CursorRow();
-  screen.MoveCursor(5, row);
+  screen.MoveCursor(MarkColumn, row);
   screen.HighIntensity();
   screen.WriteChar('*');
   screen.LowIntensity();

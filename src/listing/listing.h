@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/types.h"
+#include "listing/layout.h"
 #include "platform/files.h"
 
 namespace asm88 {
@@ -42,12 +43,8 @@ std::string HexByte(std::uint8_t value);   // two digits
 char UpperCase(char c);
 std::string UpperCase(std::string_view text);
 
-// Source text is never shown in column 79 or beyond. A tab is shown as blanks up to its next
-// stop, one every eight columns from `firstColumn` (where the text begins), so that the line
-// looks as in the editor that wrote it.
-constexpr int ListingSourceColumn = 21;  // where the listing shows a source line
-constexpr int SourceTextEndColumn = 79;
-constexpr int TabWidth = 8;
+// Source text is never shown beyond LastEchoColumn; a tab is shown as blanks up to its next stop
+// from `firstColumn`, where the text begins.
 void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn);
 
 // In -O mode, appends the screen row above the cursor to the dump file

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "listing/layout.h"
 #include "listing/listing.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -123,7 +124,8 @@ void ShowBelowStatement(ListingState& listing, const Message& message, SourceLin
   bool statement = message.Shape == Statement;
   // A second message on the statement stands right below the first, which ended its row.
   bool follows = line != 0 && listing.StatementMessageLine == line;
-  if (listing.FastMode && statement && !warning && !follows) ShowKeptStatement(listing, 8, asRead);
+  if (listing.FastMode && statement && !warning && !follows)
+    ShowKeptStatement(listing, FastStatementColumn, asRead);
   screen.HighIntensity();
   if (!follows) {
     screen.EndLine();
@@ -252,7 +254,7 @@ void ShowReassemblyMessage(ListingState& listing, MessageId id, std::uint16_t lo
   int column = screen.CursorColumn();
   int takenColumn = 0;
   std::uint8_t taken = ' ';
-  if (!listing.FastMode && column > 21) {
+  if (!listing.FastMode && column > SourceColumn) {
     takenColumn = column - 1;
     taken = screen.ReadScreenChar(takenColumn, screen.CursorRow());
     screen.MoveCursor(takenColumn, screen.CursorRow());

@@ -6,6 +6,7 @@
 #include "assembly/reassembly.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
+#include "listing/layout.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
 #include "platform/screen.h"
@@ -45,7 +46,7 @@ void WriteLinePrefix(ListingState& listing, std::uint16_t location) {
     screen.EndLine();
     CaptureScreenLine(listing);
     screen.Write(HexWord(location));
-    screen.Write(":               ");
+    screen.Write(MarkAndBlanks);
   }
 }
 
@@ -76,7 +77,7 @@ void RunAssemblyPass(PassState& pass, const ReassemblyParts& parts, const std::s
       line.CurrentChar = source.AtEnd() ? CR : source.ReadByte();
       // No control character is shown but the tab, which the editor showed as blanks.
       if (!listing.FastMode && (line.CurrentChar >= 0x20 || line.CurrentChar == '\t')) {
-        ShowSourceChar(listing.Display, line.CurrentChar, ListingSourceColumn);
+        ShowSourceChar(listing.Display, line.CurrentChar, SourceColumn);
       }
       ScannerStep(line, source, parts);
     } while (line.State != ScannerState::EndOfLine && line.State != ScannerState::FormatError);

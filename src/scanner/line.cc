@@ -9,6 +9,7 @@
 #include "assembly/statement_text.h"
 #include "labels/label_table.h"
 #include "labels/pending_table.h"
+#include "listing/layout.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
 #include "platform/files.h"
@@ -38,7 +39,7 @@ void ReportDuplicateLabel(LineRecord& line, const ReassemblyParts& parts) {
   // blanks); below the message it goes on in the same column.
   int echoColumn = screen.CursorColumn();
   if (parts.Listing.FastMode) {
-    screen.MoveCursor(8, screen.CursorRow());
+    screen.MoveCursor(FastStatementColumn, screen.CursorRow());
     screen.Write(name);
   }
   ShowMessage(parts.Listing, MessageId::DuplicateLabel, line.Number, {name});
@@ -206,8 +207,8 @@ void EndStatement(LineRecord& line, const ReassemblyParts& parts) {
 void ReportLineFormatError(LineRecord& line, SourceReader& source, ListingState& listing,
                            const KeptText& kept) {
   Screen& screen = listing.Display;
-  // Fast mode shows the statement read so far, then the rest, from column 8.
-  int firstColumn = listing.FastMode ? 8 : ListingSourceColumn;
+  // Fast mode shows the statement read so far, then the rest.
+  int firstColumn = listing.FastMode ? FastStatementColumn : SourceColumn;
   if (listing.FastMode) ShowKeptStatement(listing, firstColumn, AsRead(line, kept));
   while (line.CurrentChar != CR && !source.AtEnd()) {
     line.CurrentChar = source.ReadByte();

@@ -9,6 +9,7 @@
 
 #include "assembly/statement_text.h"
 #include "common/types.h"
+#include "listing/layout.h"
 #include "syntax/line_syntax.h"
 
 namespace asm88 {
@@ -37,9 +38,10 @@ struct LineRecord {
   bool StatementTooLong = false;
   bool TooManyReferences = false;
   bool SourceTextFull = false;
-  // The start of what did not fit the kept text, so that the line can still be
-  // shown as read (never beyond column 78, so 80 characters always suffice).
+  // The start of what did not fit the kept text, so that the line can still be shown as read:
+  // as much as fast mode shows from its column to the last.
   std::array<char, StatementTextSize> KeptBeyond{};
+  static_assert(StatementTextSize >= LastEchoColumn - FastStatementColumn + 1);
   std::uint16_t KeptBeyondLength = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "support/listing.h"
 
+#include "listing/layout.h"
+
 namespace asm88::testing {
 
 std::vector<std::string> DumpLines(const std::string& dump) {
@@ -31,7 +33,8 @@ std::vector<std::string> ListingOf(const std::string& dump) {
 std::string Row(const std::string& location, const std::string& bytes, const std::string& source,
                 char mark) {
   std::string row = location + mark + bytes;
-  if (row.size() < 20) row.resize(20, ' ');
+  const std::size_t beforeSource = SourceColumn - 1;
+  if (row.size() < beforeSource) row.resize(beforeSource, ' ');
   row += source;
   row.erase(row.find_last_not_of(' ') + 1);
   return row;
