@@ -628,15 +628,10 @@ TEST(EncoderStatements, EveryConditionalJumpName) {
 
 // Every form of the table can be reached by some statement, and adding an alias
 // cannot change what the name it stands for encodes.
-TEST(EncoderStatements, EveryMnemonicIsFoundAndAliasesShareRows) {
-  for (const MnemonicEntry& m : AllMnemonics()) {
-    const MnemonicEntry* found = FindMnemonic(m.Name);
-    ASSERT_NE(found, nullptr) << m.Name;
-    EXPECT_EQ(found->First, m.First);
-    EXPECT_GT(m.Count, 0) << m.Name;
-    std::span<const Form> rows = AllForms().subspan(m.First, m.Count);
-    for (const Form& f : rows) EXPECT_EQ(f.Mnemonic, rows[0].Mnemonic);
-  }
+// The hash table finds every mnemonic and alias at its own entry, and nothing else; the entries
+// themselves are checked as the table is built.
+TEST(EncoderStatements, EveryMnemonicIsFoundAtItsEntry) {
+  for (const MnemonicEntry& m : AllMnemonics()) EXPECT_EQ(FindMnemonic(m.Name), &m) << m.Name;
   EXPECT_EQ(FindMnemonic("MOVE"), nullptr);
   EXPECT_EQ(FindMnemonic("REP"), nullptr);
   EXPECT_EQ(FindMnemonic(""), nullptr);

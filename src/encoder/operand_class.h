@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "encoder/operand.h"
@@ -80,6 +82,21 @@ inline constexpr ClassNaming ClassNames[] = {
     {"rel16|near", OperandClass::Rel16},
     {"ptr16:16|far", OperandClass::FarPtr},
 };
+
+// Each class but None has one name, and each name one class.
+constexpr bool EveryClassHasOneName() {
+  constexpr std::size_t count = std::size(ClassNames);
+  if (count != static_cast<std::size_t>(OperandClass::FarPtr)) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (ClassNames[i].Class == OperandClass::None) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (ClassNames[i].Name == ClassNames[j].Name) return false;
+      if (ClassNames[i].Class == ClassNames[j].Class) return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryClassHasOneName(), "every class but None has one name in the table");
 
 constexpr std::string_view ClassName(OperandClass c) {
   for (const ClassNaming& n : ClassNames) {

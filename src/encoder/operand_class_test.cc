@@ -116,18 +116,5 @@ TEST(EncoderOperandClasses, MemoryOperandsCarryTheirRegisterSetAndDisplacement) 
   }
 }
 
-TEST(EncoderOperandClasses, EveryClassHasOneNameInTheTable) {
-  std::set<std::string_view> names;
-  std::set<OperandClass> classes;
-  for (const ClassNaming& n : ClassNames) {
-    names.insert(n.Name);
-    classes.insert(n.Class);
-  }
-  EXPECT_EQ(names.size(), std::size(ClassNames));
-  EXPECT_EQ(classes.size(), std::size(ClassNames));
-  EXPECT_EQ(classes.count(OperandClass::None), 0u);
-  EXPECT_EQ(static_cast<std::size_t>(OperandClass::FarPtr), std::size(ClassNames));
-}
-
 }  // namespace
 }  // namespace asm88::encoder
