@@ -1,5 +1,7 @@
 #pragma once
 
+// Captures what a fuzz target's renderer writes, in memory, for the checks to read.
+
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The fuzz targets' checks: a failed one names what broke and aborts, so libFuzzer keeps the input.
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The directives: .ORG, .DB and .DW, and "=", which gives the line's label a value.
+
 #include "assembly/statement.h"
 
 namespace asm88 {

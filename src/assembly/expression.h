@@ -1,5 +1,7 @@
 #pragma once
 
+// The operands of directives: hexadecimal numbers joined by + - * /, and the faults found in them.
+
 #include <cstdint>
 #include <optional>
 #include <string>

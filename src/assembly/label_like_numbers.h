@@ -1,5 +1,8 @@
 #pragma once
 
+// The warning of a bare number spelled like a label known by then, most likely a label without
+// its "%".
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The service that encodes instruction statements, as statement assembly calls it, and its
+// result; the program's service is the encoder.
+
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Re-assembly: a statement that waited for labels is rebuilt from its kept text with their values
+// and assembled again at its old location.
+
 #include <cstdint>
 #include <optional>
 

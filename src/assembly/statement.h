@@ -1,5 +1,8 @@
 #pragma once
 
+// The assembly of one statement, the first time or again: a directive, an equate, or an
+// instruction for the line-assembly service, with what it may change and what became of it.
+
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// One run of the program from its command line to its exit status, and the checks and reports of
+// its files that the end phase shares.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The table of instruction forms the encoder matches statements against: each form's mnemonic,
+// operand classes and encoding, and the index of the mnemonics.
+
 #include <cstdint>
 #include <span>
 #include <string_view>

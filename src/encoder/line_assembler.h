@@ -1,5 +1,8 @@
 #pragma once
 
+// The 8088 line assembler: one instruction statement into its bytes, with the error and warning
+// codes it gives.
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

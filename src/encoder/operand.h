@@ -1,5 +1,8 @@
 #pragma once
 
+// An operand of an instruction statement as the parser reads it: its kind, register, memory form,
+// value and the distance or size written before it.
+
 #include <cstdint>
 
 namespace asm88::encoder {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The operand classes of the form table, their names there, and which classes cover a parsed
+// operand.
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The statement parser of the encoder, and the words it knows (registers, prefixes, operand
+// keywords, mnemonics), which the editors' highlighting is made from.
+
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the encoder's tests share: the bytes of an encoding as text.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Words of up to eight characters as integers, and a hash table that finds them: how the encoder
+// looks up mnemonics, registers and keywords.
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The listing's state and conventions: hexadecimal digits and upper case, the echo of source
+// characters, the dump file, the forward-reference mark and the pause of the hold switch.
+
 #include <cstdint>
 #include <memory>
 #include <string>

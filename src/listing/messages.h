@@ -1,5 +1,8 @@
 #pragma once
 
+// Every message of the listing in one catalogue, with its kind and its frame, and the one way into
+// each frame; the one place errors are counted and the lines for standard error are made.
+
 #include <cstdint>
 #include <initializer_list>
 #include <span>

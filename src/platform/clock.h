@@ -1,5 +1,7 @@
 #pragma once
 
+// Clocks: the local time for the listing's header, and the monotonic time the renderers wait by.
+
 #include <cstdint>
 
 namespace asm88 {

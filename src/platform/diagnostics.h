@@ -1,5 +1,7 @@
 #pragma once
 
+// The lines for editors and build jobs on standard error, and whether standard error wants them.
+
 #include <string_view>
 
 namespace asm88 {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Files as the run uses them: the source read a byte at a time, the outputs written whole or in
+// place, their failures, and which file a name stands for.
+
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The keyboard of the listing pause: the hold switch and key presses.
+
 namespace asm88 {
 
 // The hold switch and key presses of the listing pause.

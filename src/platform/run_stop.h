@@ -1,5 +1,7 @@
 #pragma once
 
+// The exit statuses of a run, and RunStop, which ends a run at once with one of them.
+
 namespace asm88 {
 
 // The exit statuses of a run besides 0 (a clean run) and the system's error

@@ -1,5 +1,8 @@
 #pragma once
 
+// The screen model of the listing: 80 columns of cells with a cursor, wrap and scrolling, which
+// the renderers show and the dump copies.
+
 #include <array>
 #include <csignal>
 #include <cstdint>
@@ -86,7 +89,7 @@ class Screen {
   Intensity CurrentIntensity() const { return Attr; }
 
   // 07h rings, 08h backs up, 0Ah moves down, 0Dh returns; every other code is
-  // stored. Inline: the listing writes every character through here.
+  // stored.
   void WriteChar(std::uint8_t c) {
     CheckBreak();
     if (Acts(c) || Column == Columns) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The renderers of the screen model: on a terminal, from a thread of its own, and as plain rows
+// for a pipe or a file.
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>

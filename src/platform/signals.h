@@ -1,5 +1,7 @@
 #pragma once
 
+// The signals of a run (a break, SIGTERM, SIGHUP, a stopped job) and the waits they end.
+
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>

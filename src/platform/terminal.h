@@ -1,5 +1,8 @@
 #pragma once
 
+// The terminal the listing runs on: what it is, its modes while the listing runs, and the keys of
+// the hold switch on a Linux console.
+
 #include <signal.h>
 #include <termios.h>
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 // The written form of a source line as data: character classes, the scanner's states and the
 // table that leads from one to the next, and the rules for quotes and names. The scanner reads
 // every line with it, and the re-assembly reads kept statements again with it, so that both find
 // the same label references. It depends on nothing of the run.
+
+#include <array>
+#include <cstdint>
+
 namespace asm88 {
 
 constexpr std::uint8_t CR = 0x0D;

@@ -1,12 +1,13 @@
 #pragma once
 
+// Running programs (asm88 itself, nasm, dosrun) as a user runs them: in a folder of their own,
+// with nothing behind standard input.
+
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// Running programs (asm88 itself, nasm, dosrun) as a user runs them: in a folder of their own,
-// with nothing behind standard input.
 namespace asm88::testing {
 
 struct ChildResult {

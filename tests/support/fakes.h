@@ -1,5 +1,7 @@
 #pragma once
 
+// Stand-ins for the platform in tests: fixed and manual clocks, scripted keyboards.
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -8,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 
-// Stand-ins for the platform in tests.
 namespace asm88 {
 
 class FixedClock : public Clock {

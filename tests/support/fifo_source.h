@@ -1,5 +1,7 @@
 #pragma once
 
+// A source that arrives as a test writes it, through a FIFO.
+
 #include <string>
 
 #include "support/scratch_dir.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Reading listings in tests: the lines of a dump, its listing part, and a row as the listing lays
+// it out.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// A small terminal that replays what the terminal renderer sends, for its tests and the screen
+// fuzzer.
+
 #include <string>
 #include <string_view>
 #include <vector>

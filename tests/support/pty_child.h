@@ -1,5 +1,8 @@
 #pragma once
 
+// A child process in a pseudo-terminal (as a shell's foreground job) or with pipes, its output,
+// terminal modes and signals watched.
+
 #include <sys/types.h>
 #include <termios.h>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Whole runs in one process for the tests, with a screen that can be read and stand-ins for the
+// outside world, and what a run left read through its parts.
+
 #include <cstdint>
 #include <memory>
 #include <optional>

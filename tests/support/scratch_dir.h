@@ -1,5 +1,7 @@
 #pragma once
 
+// Scratch folders for tests, and a folder made current for a while.
+
 #include <cstdint>
 #include <filesystem>
 #include <string>

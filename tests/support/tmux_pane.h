@@ -1,5 +1,7 @@
 #pragma once
 
+// The real program in a tmux pane: a terminal of a given size, its screen read back.
+
 #include <filesystem>
 #include <functional>
 #include <string>
