@@ -1,13 +1,18 @@
 #pragma once
 
 // The 8088 of run88: Unicorn's x86 CPU in 16-bit real mode over the 1 MB an 8088 addresses,
-// counting the instructions it runs. What happens at an interrupt, at a halt and every few
-// thousand instructions is up to its client.
+// counting the instructions it runs. Offsets wrap at the end of their segment as on an 8088,
+// for the code and for data that runs past offset FFFFh. What happens at an interrupt, at a halt
+// and every few thousand instructions is up to its client.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "run88/access_segment.h"
 
 struct uc_struct;
 
@@ -153,8 +158,22 @@ class Machine {
   static void OnCode(uc_struct* cpu, std::uint64_t address, std::uint32_t size, void* self);
   static void OnInterrupt(uc_struct* cpu, std::uint32_t number, void* self);
   static bool OnInvalid(uc_struct* cpu, void* self);
+  static void OnRead(uc_struct* cpu, int type, std::uint64_t address, int size, std::int64_t value,
+                     void* self);
+  static void OnReadDone(uc_struct* cpu, int type, std::uint64_t address, int size,
+                         std::int64_t value, void* self);
+  static void OnWrite(uc_struct* cpu, int type, std::uint64_t address, int size, std::int64_t value,
+                      void* self);
   void LeftCodeArea(std::uint32_t address);
   Location LocationOf(std::uint32_t linear) const;
+  bool PastSegmentEnd(std::uint32_t linear, std::uint32_t size);
+  void FarReturn(std::uint32_t linear);
+  void GoOnAtCsIp();  // after the instruction pointer was moved from a hook
+  std::optional<std::uint32_t> WrappingEdge(std::uint32_t linear);
+  void Lend(std::uint32_t linear, std::uint32_t size);
+  void GiveBack();
+  void Hold(std::uint32_t linear, std::uint32_t size);
+  void Settle();
 
   struct FreeRam {
     void operator()(std::uint8_t* ram) const;
@@ -172,7 +191,26 @@ class Machine {
   std::uint16_t Home = 0;
   bool Tracing = false;
   bool Finished = false;
+  bool Redirected = false;  // the instruction pointer was moved: go on from CS:IP
+  bool Stopping = false;    // finished or redirected: no more instructions in this start
   RunEnd Outcome;
+
+  // A byte of memory and its value.
+  struct Cell {
+    std::uint32_t Linear;
+    std::uint8_t Value;
+  };
+  // The bytes of a read that wraps: what they held before the bytes of the segment's start
+  // were lent to them, given back once the read is done.
+  std::array<Cell, 16> Lent{};
+  std::uint32_t LentCount = 0;
+  std::uint32_t LentLinear = 0;
+  std::uint32_t LentSize = 0;
+  // A write that wraps went on past the segment's end: the cells to set right before the
+  // next instruction.
+  std::array<Cell, 32> Held{};
+  std::uint32_t HeldCount = 0;
+  std::unique_ptr<AccessSegment> Accesses;  // made at the first ambiguous access
 };
 
 std::string Hex(unsigned value, int digits);
