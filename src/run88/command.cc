@@ -87,16 +87,26 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
       ++i;
       break;
     }
-    if (a.rfind("--", 0) != 0 && a != "-h") break;
+    // Everything before the program that begins with - is an option, as for asm88.
+    if (!a.starts_with('-')) break;
     if (a == "--help" || a == "-h") {
       options.Help = true;
     } else if (a == "--version") {
       options.Version = true;
     } else if (a == "--trace") {
       options.Trace = true;
-    } else if (a.rfind("--trace=", 0) == 0 && a.size() > 8) {
+    } else if (a == "--trace=") {
+      why = "--trace= needs a FILE (--trace alone writes to standard error)";
+      return false;
+    } else if (a.rfind("--trace=", 0) == 0) {
       options.Trace = true;
       options.TraceFile = a.substr(8);
+    } else if (a == "--limit") {
+      why = "--limit needs =N";
+      return false;
+    } else if (a == "--dir" || a == "--dir=") {
+      why = "--dir needs =FOLDER";
+      return false;
     } else if (a.rfind("--limit=", 0) == 0) {
       const std::string digits = a.substr(8);
       char* end = nullptr;
@@ -108,10 +118,11 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
         return false;
       }
       options.Limit = limit;
-    } else if (a.rfind("--dir=", 0) == 0 && a.size() > 6) {
+    } else if (a.rfind("--dir=", 0) == 0) {
       options.Folder = a.substr(6);
     } else {
-      why = "unknown option " + a;
+      why = "unknown option " + a + " (a program whose name begins with - is written ./" + a +
+            " or after --)";
       return false;
     }
   }

@@ -70,14 +70,55 @@ TEST_F(Command, BadOptionsAreNotUnderstood) {
        "run88: --limit takes a number of instructions, at least 1: --limit=-5"},
       {{"--limit=99999999999999999999", "P.COM"},
        "run88: --limit takes a number of instructions, at least 1: --limit=99999999999999999999"},
-      {{"--fast", "P.COM"}, "run88: unknown option --fast"},
-      {{"--dir=", "P.COM"}, "run88: unknown option --dir="},
+      {{"--limit", "P.COM"}, "run88: --limit needs =N"},
+      {{"--limit", "5", "P.COM"}, "run88: --limit needs =N"},
+      {{"--dir", "P.COM"}, "run88: --dir needs =FOLDER"},
+      {{"--dir=", "P.COM"}, "run88: --dir needs =FOLDER"},
+      {{"--trace=", "P.COM"},
+       "run88: --trace= needs a FILE (--trace alone writes to standard error)"},
+      // Before the program, whatever begins with - is an option.
+      {{"--fast", "P.COM"},
+       "run88: unknown option --fast (a program whose name begins with - is written ./--fast "
+       "or after --)"},
+      {{"--Trace", "P.COM"},
+       "run88: unknown option --Trace (a program whose name begins with - is written ./--Trace "
+       "or after --)"},
+      {{"-x", "P.COM"},
+       "run88: unknown option -x (a program whose name begins with - is written ./-x or after "
+       "--)"},
+      {{"--trace", "-x", "P.COM"},
+       "run88: unknown option -x (a program whose name begins with - is written ./-x or after "
+       "--)"},
+      {{"-", "P.COM"},
+       "run88: unknown option - (a program whose name begins with - is written ./- or after "
+       "--)"},
   };
   for (const auto& c : cases) {
     const CommandRun run = RunRun88(c.Arguments);
     EXPECT_EQ(run.End.Status, CommandLineStatus) << c.Says;
     EXPECT_EQ(run.Err, c.Says + "\n" + UsageLine + TryHelp);
     EXPECT_EQ(run.Out, "");
+  }
+}
+
+// A program named -x is run by the two ways out of the options; after the program, -x is one of
+// its arguments.
+TEST_F(Command, AProgramWhoseNameBeginsWithADash) {
+  // MOV AX,4C07h; INT 21h, then the length of its command tail in AL.
+  Dir.Write("-x", std::string("\xB8\x07\x4C\xA0\x80\x00\xCD\x21", 8));
+  const struct {
+    std::vector<std::string> Arguments;
+    int Status;
+  } cases[] = {
+      {{"--", "-x"}, 0},
+      {{"./-x"}, 0},
+      {{"--limit=100", "--", "-x", "-x"}, 3},
+      {{"./-x", "-x", "--"}, 6},
+  };
+  for (const auto& c : cases) {
+    const ChildResult run =
+        RunChild(RUN88_BINARY, c.Arguments, Dir.Path(), std::chrono::seconds(60));
+    EXPECT_EQ(run.ExitStatus, c.Status) << c.Arguments.back() << ": " << run.Describe();
   }
 }
 
