@@ -113,7 +113,7 @@ def check_contents(cmake, build, root, has_run88):
               "usr/share/asm88/editors/textmate/asm88.tmLanguage",
               "usr/share/doc/asm88/instruction-forms.md",
               "usr/share/doc/asm88/language.md", "usr/share/doc/asm88/messages.md"]
-    run88 = ["usr/bin/run88", "usr/share/man/man1/run88.1.gz"]
+    run88 = ["usr/bin/run88", "usr/share/man/man1/run88.1.gz", "usr/share/doc/asm88/run88.md"]
     for path in wanted + (run88 if has_run88 else []):
         if path not in packaged:
             faults.append(f"the package has no {path}")
@@ -125,9 +125,13 @@ def check_contents(cmake, build, root, has_run88):
 
 
 def check_manual_pages(root, packaged):
+    """Each page formats without a warning and names the documents where the package puts
+    them."""
     for path in sorted(p for p in packaged if is_manual_page(p)):
         with gzip.open(os.path.join(root, path), "rb") as f:
             page = f.read()
+        if b"/usr/share/doc/asm88" not in page or b"/usr/local/" in page:
+            faults.append(f"{path} does not name the documents in /usr/share/doc/asm88")
         warnings = subprocess.run(["groff", "-man", "-ww", "-z"], input=page,
                                   capture_output=True).stderr
         if warnings:
