@@ -74,7 +74,9 @@ void DosConsole::WriteDevice(std::string_view bytes) {
 }
 
 bool DosConsole::BreakTyped() {
-  const std::optional<PcKey> key = Keys.Peek();
+  // Output looks only at the keys already in: a byte of a file or a pipe read for it would be
+  // lost to the next read of handle 0, which takes the bytes themselves.
+  const std::optional<PcKey> key = Keys.Waiting();
   if (!key || *key != CtrlCKey) return false;
   Keys.Take();
   Write("^C\r\n");

@@ -547,6 +547,37 @@ TEST(HandleZero, ReadsTheBytesOfAFileAndTheLinesOfATerminal) {
   EXPECT_FALSE(atEnd.Carry());
 }
 
+// A prompt written before the read, by each way of output, leaves the first bytes of a file or
+// a pipe to the read: the check of output for a Ctrl-C takes none of them.
+TEST(HandleZero, OutputBeforeTheReadTakesNoByteOfAFile) {
+  ScratchDir dir("run88-stdin");
+  const std::vector<std::uint8_t> image = Asm88(dir, "PROMPT", Program(R"(        MOV  DL,3E
+        MOV  AH,2
+        INT  21
+        MOV  DX,%PROMPT
+        MOV  AH,9
+        INT  21
+        MOV  BX,1
+        MOV  CX,1
+        MOV  AH,40
+        INT  21
+        MOV  BX,0
+        MOV  CX,40
+        MOV  DX,200
+        MOV  AH,3F
+        INT  21
+        INT  20
+PROMPT  .DB  '>$'
+)"));
+  RunSetup file;
+  file.Input = {"typed\r\n"};
+  const ProgramRun run = RunImage(image, dir, file);
+  ASSERT_TRUE(run.Exited()) << run.Describe();
+  EXPECT_EQ(run.Out, ">>>");
+  EXPECT_EQ(run.Reg(Register::AX), 7);
+  EXPECT_EQ(run.Text(ProgramSegment, 0x200, 7), "typed\r\n");
+}
+
 // AUX and PRN write to standard error, which tells them from the program's output.
 TEST(Devices, AuxAndPrinterWriteToStandardError) {
   ScratchDir dir("run88-devices");

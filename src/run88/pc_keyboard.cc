@@ -134,13 +134,13 @@ void PcKeyboard::Poll() {
 
 std::optional<PcKey> PcKeyboard::Peek() {
   Refill();
-  if (RingEmpty()) {
-    if (Terminal) {
-      Poll();
-    } else if (!InputEnded) {
-      ReadSome(0);
-    }
-  }
+  if (RingEmpty() && !Terminal && !InputEnded) ReadSome(0);
+  return Waiting();
+}
+
+std::optional<PcKey> PcKeyboard::Waiting() {
+  Refill();
+  if (RingEmpty() && Terminal) Poll();
   if (RingEmpty()) return std::nullopt;
   const std::uint16_t word = Ring(Ring(bda::KeyHead));
   return PcKey{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8)};

@@ -36,6 +36,8 @@ class PcKeyboard {
   // for, so that reads of standard input get the bytes no key took.
   void Poll();
   std::optional<PcKey> Peek();
+  // The key at the head of the ring, reading no more of a file or a pipe than keys took.
+  std::optional<PcKey> Waiting();
   std::optional<PcKey> Take();
   // Waits for a key; none when no key can come any more (the input ended) or the run ends.
   std::optional<PcKey> Wait();
