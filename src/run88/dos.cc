@@ -410,6 +410,11 @@ void Dos::FileFunction(std::uint8_t function) {
 void Dos::Create() {
   bool valid = false;
   const std::string name = NameAt(Pc.Get(Register::DS), Pc.Get(Register::DX), valid);
+  // A device is opened as it is, whatever the attributes: no file is made.
+  if (const std::optional<DeviceName> device = valid ? DeviceNamed(name) : std::nullopt) {
+    OpenDevice(device->Device);
+    return;
+  }
   int fd = -1;
   const int error = valid ? Folder.Create(name, Pc.Get(Register::CX), fd) : dos_error::PathNotFound;
   GiveHandle(error, fd);
@@ -420,8 +425,37 @@ void Dos::OpenFile() {
   const std::string name = NameAt(Pc.Get(Register::DS), Pc.Get(Register::DX), valid);
   int fd = -1;
   const int access = Pc.Low(Register::AX) & 0x07;
+  if (const std::optional<DeviceName> device = valid ? DeviceNamed(name) : std::nullopt) {
+    if (access > 2) {
+      Failure(dos_error::InvalidAccessCode);
+    } else {
+      OpenDevice(device->Device);
+    }
+    return;
+  }
   const int error = valid ? Folder.Open(name, access, fd) : dos_error::PathNotFound;
   GiveHandle(error, fd);
+}
+
+void Dos::OpenDevice(CharacterDevice device) {
+  Device kind = Device::Closed;
+  switch (device) {
+    case CharacterDevice::Console: kind = Device::Console; break;
+    case CharacterDevice::Null: kind = Device::Null; break;
+    case CharacterDevice::Aux: kind = Device::Aux; break;
+    case CharacterDevice::Printer: kind = Device::Printer; break;
+    case CharacterDevice::Clock: break;  // its time records are not provided
+  }
+  if (kind == Device::Closed) {
+    Failure(dos_error::AccessDenied);
+    return;
+  }
+  const int handle = NewHandle({kind, -1});
+  if (handle < 0) {
+    Failure(dos_error::TooManyOpenFiles);
+    return;
+  }
+  Succeed(static_cast<std::uint16_t>(handle));
 }
 
 void Dos::GiveHandle(int error, int fd) {
@@ -480,7 +514,7 @@ void Dos::ReadHandle() {
       count = static_cast<int>(n);
       break;
     }
-    default: break;  // AUX and PRN give nothing to read
+    default: break;  // AUX, PRN and NUL give nothing to read: the end of the file
   }
   Pc.Write(Linear(Pc.Get(Register::DS), Pc.Get(Register::DX)),
            std::span<const std::uint8_t>(bytes.data(), static_cast<std::size_t>(count)));
@@ -508,6 +542,7 @@ void Dos::WriteHandle() {
     case Device::Error: Console.WriteError(bytes); break;
     case Device::Aux:
     case Device::Printer: Console.WriteDevice(bytes); break;
+    case Device::Null: break;
     case Device::File: {
       if (count == 0) {
         // A write of nothing cuts the file at the position.
@@ -617,37 +652,51 @@ bool Dos::FindFrom(std::uint32_t dta, std::uint16_t index) {
   for (std::size_t i = index; i < entries.size(); ++i) {
     const FolderEntry& entry = entries[i];
     if (!Matches(pattern, CompareForm(entry.Name))) continue;
-    std::array<std::uint8_t, 22> found{};
-    found[0] = entry.Attributes;
-    found[1] = static_cast<std::uint8_t>(entry.Stamp.Time);
-    found[2] = static_cast<std::uint8_t>(entry.Stamp.Time >> 8);
-    found[3] = static_cast<std::uint8_t>(entry.Stamp.Date);
-    found[4] = static_cast<std::uint8_t>(entry.Stamp.Date >> 8);
-    for (int b = 0; b < 4; ++b) found[5 + b] = static_cast<std::uint8_t>(entry.Size >> (8 * b));
-    std::copy(entry.Name.begin(), entry.Name.end(), found.begin() + 9);
-    Pc.Write(dta + 0x15, found);
+    Found(dta, entry);
     Pc.WriteWord(dta + 13, static_cast<std::uint16_t>(i + 1));
     return true;
   }
   return false;
 }
 
+void Dos::Found(std::uint32_t dta, const FolderEntry& entry) {
+  std::array<std::uint8_t, 22> found{};
+  found[0] = entry.Attributes;
+  found[1] = static_cast<std::uint8_t>(entry.Stamp.Time);
+  found[2] = static_cast<std::uint8_t>(entry.Stamp.Time >> 8);
+  found[3] = static_cast<std::uint8_t>(entry.Stamp.Date);
+  found[4] = static_cast<std::uint8_t>(entry.Stamp.Date >> 8);
+  for (int b = 0; b < 4; ++b) found[5 + b] = static_cast<std::uint8_t>(entry.Size >> (8 * b));
+  std::copy(entry.Name.begin(), entry.Name.end(), found.begin() + 9);
+  Pc.Write(dta + 0x15, found);
+}
+
 void Dos::FindFirst() {
   bool valid = false;
   const std::string text = NameAt(Pc.Get(Register::DS), Pc.Get(Register::DX), valid);
+  const std::optional<DeviceName> device = valid ? DeviceNamed(text) : std::nullopt;
   std::string pattern;
-  const NameFault fault = valid ? ParseDosName(text, true, pattern) : NameFault::Path;
+  const NameFault fault = !valid   ? NameFault::Path
+                          : device ? NameFault::None
+                                   : ParseDosName(text, true, pattern);
   if (fault != NameFault::None) {
     Failure(fault == NameFault::Path ? dos_error::PathNotFound : dos_error::FileNotFound);
     return;
   }
   const std::uint32_t dta = Linear(TransferSegment, TransferOffset);
-  const std::string form = CompareForm(pattern);
+  const std::string form = CompareForm(device ? device->Name : pattern);
   std::array<std::uint8_t, 21> state{};
   state[0] = SearchMark;
   std::copy(form.begin(), form.end(), state.begin() + 1);
   state[12] = Pc.Low(Register::CX);
   Pc.Write(dta, state);
+  if (device && state[12] != VolumeAttribute) {
+    // As DOS 3 finds a device: by its name, with the device's attribute and the time now. A
+    // search for the next finds nothing, since no entry of the folder has a device's name.
+    Found(dta, FolderEntry{device->Name, DeviceAttribute, 0, StampOf(Clock.Now())});
+    Succeed(0);
+    return;
+  }
   if (!FindFrom(dta, 0)) {
     Failure(dos_error::FileNotFound);
     return;

@@ -52,7 +52,7 @@ class Dos {
   void Break();
 
  private:
-  enum class Device { Closed, Console, Error, Aux, Printer, File };
+  enum class Device { Closed, Console, Error, Aux, Printer, Null, File };
   struct Handle {
     Device Kind = Device::Closed;
     int Descriptor = -1;
@@ -80,10 +80,13 @@ class Dos {
   int NewHandle(Handle handle);
   // A handle for the file opened, or the error of the opening.
   void GiveHandle(int error, int fd);
+  // A handle for a device that a name to open or create stands for.
+  void OpenDevice(CharacterDevice device);
   void Succeed(std::uint16_t ax);
   void Failure(int error);
   // Fills the transfer area with the next entry of a search; false when there is none.
   bool FindFrom(std::uint32_t dta, std::uint16_t index);
+  void Found(std::uint32_t dta, const FolderEntry& entry);  // what a search found, in the area
 
   Machine& Pc;
   DosConsole& Console;

@@ -61,6 +61,15 @@ class Folder : public ::testing::Test {
   }
 
   void Put(const fs::path& path, const std::string& bytes) { WriteBytes(path, bytes); }
+  // The names of a folder's entries, sorted.
+  static std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   std::string Get(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -278,6 +287,15 @@ const std::vector<ConfinementCase> ConfinementCases = {
      AccessDenied},
     {"Subfolder", "SUB", AccessDenied, AccessDenied, AccessDenied, AccessDenied, AccessDenied},
     {"Fifo", "PIPE", AccessDenied, AccessDenied, AccessDenied, AccessDenied, AccessDenied},
+    // A device's name opens the device and makes no file; a device is no file to delete,
+    // rename or change. The clock's time records are not provided.
+    {"NullDevice", "NUL", 0, 0, AccessDenied, AccessDenied, AccessDenied},
+    {"ConsoleWithAColon", "con:", 0, 0, AccessDenied, AccessDenied, AccessDenied},
+    {"PrinterWithAnExtension", "Prn.Txt", 0, 0, AccessDenied, AccessDenied, AccessDenied},
+    {"SerialPortOnDriveC", "C:COM1", 0, 0, AccessDenied, AccessDenied, AccessDenied},
+    {"ClockDevice", "CLOCK$", AccessDenied, AccessDenied, AccessDenied, AccessDenied, AccessDenied},
+    {"DeviceInAPath", "SUB\\NUL", PathNotFound, PathNotFound, PathNotFound, PathNotFound,
+     PathNotFound},
 };
 
 class Confinement : public Folder, public ::testing::WithParamInterface<ConfinementCase> {};
@@ -327,16 +345,14 @@ TEST_P(Confinement, NothingOutsideIsTouched) {
   EXPECT_EQ(Get(Root.Path() / "outside-file.txt"), "outside");
   EXPECT_FALSE(fs::exists(fs::symlink_status(Root.Path() / "MADE.TXT")));
   EXPECT_FALSE(fs::exists(Root.Path() / "OTHER.TXT"));
-  std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(Root.Path())) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"OUTSIDE.TXT", "inside", "outside-file.txt"}));
+  EXPECT_EQ(NamesIn(Root.Path()),
+            (std::vector<std::string>{"OUTSIDE.TXT", "inside", "outside-file.txt"}));
   EXPECT_TRUE(fs::is_symlink(Inside / "LINK.TXT"));
   EXPECT_TRUE(fs::is_symlink(Inside / "DANGLE.TXT"));
   EXPECT_TRUE(fs::is_symlink(Inside / "UP"));
   EXPECT_TRUE(fs::is_fifo(Inside / "PIPE"));
+  EXPECT_EQ(NamesIn(Inside),
+            (std::vector<std::string>{"DANGLE.TXT", "LINK.TXT", "PIPE", "SUB", "UP"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Confinement, ::testing::ValuesIn(ConfinementCases),
@@ -376,6 +392,173 @@ TEST(DosNames, ParsedAsDosParsesThem) {
       EXPECT_EQ(name, c.Name) << c.Text;
     }
   }
+}
+
+TEST(DosNames, DeviceNamesStandForTheirDevices) {
+  const struct {
+    const char* Text;
+    const char* Device;  // none when the text names no device
+  } cases[] = {
+      {"NUL", "NUL"},        {"nul", "NUL"},       {"Con.Txt", "CON"},  {"PRN:", "PRN"},
+      {"c:aux", "AUX"},      {"C:LPT1.", "LPT1"},  {"com4.x:", "COM4"}, {"clock$", "CLOCK$"},
+      {"NULL", nullptr},     {"NU", nullptr},      {"NU?", nullptr},    {"NUL.TEXT", nullptr},
+      {"SUB\\NUL", nullptr}, {"D:NUL", nullptr},   {"COM5", nullptr},   {"LPT4", nullptr},
+      {"NUL::", nullptr},    {"NUL.A.B", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::optional<DeviceName> device = DeviceNamed(c.Text);
+    if (c.Device == nullptr) {
+      EXPECT_FALSE(device) << c.Text << ": " << device->Name;
+    } else {
+      ASSERT_TRUE(device) << c.Text;
+      EXPECT_EQ(device->Name, c.Device) << c.Text;
+    }
+  }
+}
+
+// What goes through a device opened by name: NUL gives the end of the file and takes
+// everything; CON is the console; PRN and AUX write where handles 3 and 4 write. A file of the
+// folder named like a device is not reached, nor found.
+TEST_F(Folder, DevicesOpenedByName) {
+  Put(Inside / "nul.txt", "a file");
+  Put(Inside / "KEPT.TXT", "kept");
+  RunSetup setup;
+  setup.Input = {"typed\r\n"};
+  const ProgramRun run = RunImage(Asm88(Programs(), "DEVICES", Program(R"(        MOV  DX,%NUL
+        MOV  CX,0
+        MOV  AH,3C       ; made anew, and nothing is made
+        INT  21
+        MOV  BX,AX
+        MOV  DX,%TEXT
+        MOV  CX,5
+        MOV  AH,40
+        INT  21
+        MOV  [%NULOUT],AX
+        MOV  DX,%NULTXT
+        MOV  AX,3D00
+        INT  21
+        MOV  BX,AX
+        MOV  DX,200
+        MOV  CX,10
+        MOV  AH,3F
+        INT  21
+        MOV  [%NULIN],AX
+        MOV  DX,%CON
+        MOV  AX,3D02
+        INT  21
+        MOV  BX,AX
+        MOV  DX,%TEXT
+        MOV  CX,5
+        MOV  AH,40
+        INT  21
+        MOV  DX,210
+        MOV  CX,10
+        MOV  AH,3F
+        INT  21
+        MOV  [%CONIN],AX
+        MOV  DX,%PRN
+        MOV  AX,3D01
+        INT  21
+        MOV  BX,AX
+        MOV  DX,%TEXT+5
+        MOV  CX,1
+        MOV  AH,40
+        INT  21
+        MOV  DX,%AUX
+        MOV  AX,3D01
+        INT  21
+        MOV  BX,AX
+        MOV  DX,%TEXT+6
+        MOV  CX,1
+        MOV  AH,40
+        INT  21
+        MOV  DX,%KEPT    ; no file can be renamed to a device's name
+        MOV  DI,%NUL
+        MOV  AH,56
+        INT  21
+        MOV  [%RENAMED],AX
+        MOV  DX,%NUL
+        MOV  AX,3D03     ; no such access
+        INT  21
+        MOV  [%BADOPEN],AX
+        MOV  AX,[%NULOUT]
+        MOV  BX,[%NULIN]
+        MOV  CX,[%CONIN]
+        MOV  DX,[%RENAMED]
+        MOV  SI,[%BADOPEN]
+        INT  20
+NUL     .DB  'nul',0
+NULTXT  .DB  'NUL.TXT',0
+CON     .DB  'CON',0
+PRN     .DB  'LPT1:',0
+AUX     .DB  'aux.dat',0
+KEPT    .DB  'KEPT.TXT',0
+TEXT    .DB  'hellopa'
+NULOUT  .DW  0
+NULIN   .DW  0
+CONIN   .DW  0
+RENAMED .DW  0
+BADOPEN .DW  0
+)")),
+                                  Inside, setup);
+  ASSERT_TRUE(run.Exited()) << run.Describe();
+  EXPECT_EQ(run.Reg(Register::AX), 5);  // all written to NUL
+  EXPECT_EQ(run.Reg(Register::BX), 0);  // nothing read from it
+  EXPECT_EQ(run.Reg(Register::CX), 7);  // the line typed, from standard input
+  EXPECT_EQ(run.Text(ProgramSegment, 0x210, 7), "typed\r\n");
+  EXPECT_EQ(run.Reg(Register::DX), AccessDenied);
+  EXPECT_EQ(run.Reg(Register::SI), 0x0C);
+  EXPECT_EQ(run.Out, "hello");
+  EXPECT_EQ(run.Err, "pa");
+  EXPECT_EQ(NamesIn(Inside), (std::vector<std::string>{"KEPT.TXT", "nul.txt"}));
+  EXPECT_EQ(Get(Inside / "nul.txt"), "a file");
+}
+
+// A search for a device's name finds the device, as DOS 3 does, and only that; a search with
+// wildcards finds no file of the folder named like a device.
+TEST_F(Folder, SearchesFindDevicesByName) {
+  Put(Inside / "CON.TXT", "hidden");
+  Put(Inside / "A.TXT", "a");
+  const std::vector<std::uint8_t> image =
+      Asm88(Programs(), "FINDDEV", Program(R"(        MOV  DX,%DEVICE
+        MOV  CX,0
+        MOV  AH,4E
+        INT  21
+        JC   %DONE
+        MOV  SI,95       ; what was found: attribute, time, date, size, name
+        MOV  DI,300
+        MOV  CX,16
+        REP  MOVSB
+        MOV  AH,4F
+        INT  21
+        MOV  [%NEXT],AX
+        MOV  DX,%ALL
+        MOV  CX,0
+        MOV  AH,4E
+        INT  21
+        MOV  SI,9E
+        MOV  DI,310
+        MOV  CX,0D
+        REP  MOVSB
+        MOV  AH,4F
+        INT  21
+        MOV  AX,[%NEXT]
+DONE    INT  20
+DEVICE  .DB  'con.txt:',0
+ALL     .DB  '*.TXT',0
+NEXT    .DW  0
+)"));
+  const ProgramRun run = RunIn(image);
+  ASSERT_TRUE(run.Exited()) << run.Describe();
+  EXPECT_EQ(run.Reg(Register::AX), 0x12);  // nothing after the device
+  // The device's attribute, the time of the run's clock (24 December 2026, 13:45:30), size 0.
+  EXPECT_EQ(run.Byte(ProgramSegment, 0x300), 0x40);
+  EXPECT_EQ(run.Word(ProgramSegment, 0x301), 0x6DAF);
+  EXPECT_EQ(run.Word(ProgramSegment, 0x303), 0x5D98);
+  EXPECT_EQ(run.Word(ProgramSegment, 0x305), 0);
+  EXPECT_EQ(run.Text(ProgramSegment, 0x309, 4), std::string("CON\0", 4));
+  EXPECT_EQ(run.Text(ProgramSegment, 0x310, 6), std::string("A.TXT\0", 6));
+  EXPECT_TRUE(run.Carry());  // and A.TXT alone of the folder
 }
 
 TEST(DosNames, PatternsMatchAsDosMatchesThem) {

@@ -27,6 +27,20 @@ bool DosNameCharacter(char c) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+struct DeviceEntry {
+  std::string_view Name;
+  CharacterDevice Device;
+};
+// The devices of DOS 3.30 on a PC: one serial line and one printer stand for all their ports.
+constexpr DeviceEntry DeviceTable[] = {
+    {"CON", CharacterDevice::Console},  {"NUL", CharacterDevice::Null},
+    {"AUX", CharacterDevice::Aux},      {"COM1", CharacterDevice::Aux},
+    {"COM2", CharacterDevice::Aux},     {"COM3", CharacterDevice::Aux},
+    {"COM4", CharacterDevice::Aux},     {"PRN", CharacterDevice::Printer},
+    {"LPT1", CharacterDevice::Printer}, {"LPT2", CharacterDevice::Printer},
+    {"LPT3", CharacterDevice::Printer}, {"CLOCK$", CharacterDevice::Clock},
+};
+
 int OpenError(int error) {
   switch (error) {
     case ENOENT: return dos_error::FileNotFound;
@@ -38,13 +52,26 @@ int OpenError(int error) {
 
 }  // namespace
 
+std::optional<DeviceName> DeviceNamed(std::string_view text) {
+  if (text.ends_with(':')) text.remove_suffix(1);
+  std::string name;
+  if (ParseDosName(text, false, name) != NameFault::None) return std::nullopt;
+  name.resize(std::min(name.size(), name.find('.')));
+  for (const DeviceEntry& device : DeviceTable) {
+    if (device.Name == name) return DeviceName{device.Device, name};
+  }
+  return std::nullopt;
+}
+
 int ExistingName(std::string_view text, std::string& name) {
+  if (DeviceNamed(text)) return dos_error::AccessDenied;
   const NameFault fault = ParseDosName(text, false, name);
   if (fault == NameFault::Path) return dos_error::PathNotFound;
   return fault == NameFault::None ? 0 : dos_error::FileNotFound;
 }
 
 int NewName(std::string_view text, std::string& name) {
+  if (DeviceNamed(text)) return dos_error::AccessDenied;
   const NameFault fault = ParseDosName(text, false, name);
   if (fault == NameFault::Path) return dos_error::PathNotFound;
   return fault == NameFault::None ? 0 : dos_error::AccessDenied;
@@ -104,15 +131,25 @@ bool Matches(std::string_view pattern, std::string_view name) {
   return true;
 }
 
+DosStamp StampOf(const WallTime& time) {
+  if (time.Year < 1980) return DosStamp{0, 0x21};
+  if (time.Year > 2107) return DosStamp{0xBF7D, 0xFF9F};
+  return DosStamp{static_cast<std::uint16_t>(time.Hour << 11 | time.Minute << 5 | time.Second / 2),
+                  static_cast<std::uint16_t>((time.Year - 1980) << 9 | time.Month << 5 | time.Day)};
+}
+
 DosStamp StampOf(std::int64_t seconds) {
   const auto time = static_cast<std::time_t>(seconds);
   std::tm parts{};
-  if (localtime_r(&time, &parts) == nullptr || parts.tm_year < 80) return DosStamp{0, 0x21};
-  if (parts.tm_year > 207) return DosStamp{0xBF7D, 0xFF9F};
-  return DosStamp{
-      static_cast<std::uint16_t>(parts.tm_hour << 11 | parts.tm_min << 5 | parts.tm_sec / 2),
-      static_cast<std::uint16_t>((parts.tm_year - 80) << 9 | (parts.tm_mon + 1) << 5 |
-                                 parts.tm_mday)};
+  if (localtime_r(&time, &parts) == nullptr) return StampOf(WallTime{});
+  WallTime wall;
+  wall.Year = parts.tm_year + 1900;
+  wall.Month = parts.tm_mon + 1;
+  wall.Day = parts.tm_mday;
+  wall.Hour = parts.tm_hour;
+  wall.Minute = parts.tm_min;
+  wall.Second = parts.tm_sec;
+  return StampOf(wall);
 }
 
 std::int64_t SecondsOf(DosStamp stamp) {
@@ -146,7 +183,8 @@ std::map<std::string, std::string> DosFolder::Names() {
     const std::string host = entry->d_name;
     std::string name;
     // A host name is a DOS name as it stands, without a drive.
-    if (host.find(':') != std::string::npos || ParseDosName(host, false, name) != NameFault::None) {
+    if (host.find(':') != std::string::npos || ParseDosName(host, false, name) != NameFault::None ||
+        DeviceNamed(name)) {
       continue;
     }
     // Of several names that differ only in case, the one in upper case, else the first.

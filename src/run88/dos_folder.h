@@ -5,7 +5,8 @@
 // folder whose name is the same in upper case. Every operation goes through the folder's own
 // descriptor with a name of one component and never follows a symbolic link, so nothing
 // outside the folder can be named: a path gets "path not found", and a link, a device, a FIFO
-// or a subfolder "access denied".
+// or a subfolder "access denied". An entry named as one of DOS's devices is not seen: that name
+// stands for the device.
 
 #include <sys/stat.h>
 
@@ -16,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "run88/devices.h"
+
 namespace asm88::run88 {
 
 // What is wrong with a name, if anything.
@@ -25,8 +28,17 @@ enum class NameFault { None, Path, NotDosName };
 // stand in it (a pattern for a search).
 NameFault ParseDosName(std::string_view text, bool wildcards, std::string& name);
 
-// The DOS name of a file that should be there: 0, or DOS's error for a path (3) or a name
-// that is no DOS name (2).
+// DOS's character devices. Their names stand for them in every folder, in any case, on no
+// drive or C:, whatever their extension and with or without a colon at the end.
+enum class CharacterDevice { Console, Null, Aux, Printer, Clock };
+struct DeviceName {
+  CharacterDevice Device;
+  std::string Name;  // as DOS names it: "NUL", "COM1"
+};
+std::optional<DeviceName> DeviceNamed(std::string_view text);
+
+// The DOS name of a file that should be there: 0, or DOS's error for a path (3), a name that
+// is no DOS name (2) or a device's, which is no file (5).
 int ExistingName(std::string_view text, std::string& name);
 // The same for a name to make, which no DOS name cannot be (5).
 int NewName(std::string_view text, std::string& name);
@@ -41,7 +53,8 @@ struct DosStamp {
   std::uint16_t Time = 0;
   std::uint16_t Date = 0;
 };
-DosStamp StampOf(std::int64_t seconds);
+DosStamp StampOf(const WallTime& time);
+DosStamp StampOf(std::int64_t seconds);  // in local time
 std::int64_t SecondsOf(DosStamp stamp);
 
 inline constexpr std::uint8_t ReadOnlyAttribute = 0x01;
@@ -50,6 +63,7 @@ inline constexpr std::uint8_t SystemAttribute = 0x04;
 inline constexpr std::uint8_t VolumeAttribute = 0x08;
 inline constexpr std::uint8_t DirectoryAttribute = 0x10;
 inline constexpr std::uint8_t ArchiveAttribute = 0x20;
+inline constexpr std::uint8_t DeviceAttribute = 0x40;  // what a search finds for a device
 
 struct FolderEntry {
   std::string Name;  // the DOS name
