@@ -6,8 +6,15 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME asm88)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(ASM88_PACKAGE_MAINTAINER "asm88 developers" CACHE STRING
+# An address under .invalid, the name kept for no real host, until the one who makes the package
+# gives their own.
+set(maintainer "asm88 developers <asm88@asm88.invalid>")
+set(ASM88_PACKAGE_MAINTAINER ${maintainer} CACHE STRING
     "The Maintainer field of the Debian package: NAME <ADDRESS>")
+# The default of earlier versions had no address, which Debian's tools refuse.
+if(ASM88_PACKAGE_MAINTAINER STREQUAL "asm88 developers")
+  set_property(CACHE ASM88_PACKAGE_MAINTAINER PROPERTY VALUE ${maintainer})
+endif()
 set(CPACK_PACKAGE_CONTACT ${ASM88_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-pass assembler for Intel 8088 programs")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
@@ -16,6 +23,15 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "DOS loads a .COM file. With its manual page, its documentation and example\n"
     "programs, and highlighting for vim and for editors that read\n"
     "TextMate grammars (VS Code, Sublime Text, TextMate).")
+if(TARGET run88)
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}\n"
+      ".\n"
+      "run88 runs such a program in the terminal, on an emulated 8088 with the\n"
+      "DOS and BIOS services that small programs use, and can trace it\n"
+      "instruction by instruction in the lines of its own listing.")
+endif()
+# The package's copyright file, which Debian asks of every package.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

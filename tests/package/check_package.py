@@ -10,8 +10,9 @@ The package must be asm88_VERSION_ARCH.deb; it must hold exactly what the instal
 (the manual pages compressed), among them the program, its manual page, the documents and the
 editors' files, and run88 with its manual page exactly when the build has it; its manual pages
 must format without a warning; its programs must be stripped, and the package must depend on the
-package of every shared library they need. Each fault is printed; the status is 1 when there
-is one.
+package of every shared library they need. Its Maintainer must have an address, its Description
+must tell of the programs in it, and its copyright file must be in Debian's machine-readable
+format. Each fault is printed; the status is 1 when there is one.
 """
 
 import glob
@@ -89,7 +90,52 @@ def check_fields(deb, name):
     for field in ("Version", "Maintainer", "Description"):
         if not fields[field]:
             faults.append(f"the package has no {field}")
+    if not re.fullmatch(r"[^<>]*\S <[^<>@\s]+@[^<>@\s]+\.[^<>@\s]+>", fields["Maintainer"]):
+        faults.append(f"the Maintainer is not NAME <ADDRESS>: {fields['Maintainer']}")
     return fields
+
+
+def check_description(description, has_run88):
+    """The description tells of each program in the package."""
+    for program, packaged in (("asm88", True), ("run88", has_run88)):
+        if packaged and program not in description:
+            faults.append(f"the package Description does not tell of {program}")
+    if not has_run88 and "run88" in description:
+        faults.append("the package Description tells of run88, but the build has no run88")
+
+
+def check_copyright(root):
+    """The copyright file in Debian's machine-readable format: a header naming asm88, and a
+    paragraph for the files with their copyright and licence."""
+    path = os.path.join(root, "usr/share/doc/asm88/copyright")
+    if not os.path.isfile(path):
+        faults.append("the package has no usr/share/doc/asm88/copyright")
+        return
+    with open(path, encoding="utf-8") as f:
+        paragraphs = [p for p in re.split(r"\n\s*\n", f.read()) if p.strip()]
+    parsed = []
+    for paragraph in paragraphs:
+        fields = {}
+        for line in paragraph.splitlines():
+            if line[:1] in (" ", "\t"):
+                continue
+            name, colon, value = line.partition(":")
+            if not colon:
+                faults.append(f"the copyright file has a line that is no field: {line}")
+            fields[name] = value.strip()
+        parsed.append(fields)
+    header = parsed[0] if parsed else {}
+    if header.get("Format") != "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/":
+        faults.append("the copyright file does not begin with the Format of copyright-format 1.0")
+    if header.get("Upstream-Name") != "asm88":
+        faults.append("the copyright file does not name asm88 as Upstream-Name")
+    files = [p for p in parsed[1:] if "Files" in p]
+    if not any(p["Files"] == "*" for p in files):
+        faults.append("the copyright file has no paragraph for Files: *")
+    for p in files:
+        for field in ("Copyright", "License"):
+            if not p.get(field):
+                faults.append(f"the copyright paragraph for Files: {p['Files']} has no {field}")
 
 
 def check_contents(cmake, build, root, has_run88):
@@ -174,6 +220,8 @@ def main():
         root = os.path.join(work, "root")
         run(["dpkg-deb", "--extract", deb, root])
         packaged = check_contents(cmake, build, root, has_run88)
+        check_description(fields["Description"], has_run88)
+        check_copyright(root)
         check_manual_pages(root, packaged)
         check_programs(root, packaged, fields["Depends"])
     for fault in faults:
