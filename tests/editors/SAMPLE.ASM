@@ -35,3 +35,10 @@ X.Y     .DB1,2
         MOV  AL,''''
         .ORG %TABLE+SIZE
 DONE    = %END-%MSG+CR
+        ADD  AX,ADD         ; adds 0ADDh
+        MOV  AX,DEC+FACE
+        MOV  AX,MOV
+        .DW  ADC,C0DE
+        REP ES:MOVSB
+        LOCK DEC B[BX]
+        DAA

@@ -4,7 +4,9 @@
 " A line is an optional label from column 1, blanks (spaces or tabs), a statement and a
 " comment from ";" on. The statement is a directive (.ORG, .DB, .DW), a "=" that gives the
 " label a value, or an instruction. A word in an operand that the assembler does not know
-" (a label written without its %, a number with a suffix) is shown as an error.
+" (a label written without its %, a number with a suffix) is shown as an error, and so is a
+" mnemonic spelled in hexadecimal digits there, a number to the assembler (ADD AX,ADD adds
+" 0ADDh) but most likely a slip.
 
 if exists('b:current_syntax')
   finish
@@ -27,7 +29,9 @@ syn cluster asm88Statement
 " A statement begins with a letter, a digit, "." or "=".
 syn match asm88BadStatement /[^A-Za-z0-9.=; \t].*/ contained
 syn match asm88BadDirective /\.[^ \t;]*/ contained
-syn match asm88Instruction /[A-Za-z0-9].*/ contained contains=@asm88InstructionItems
+" asm88Instruction, an instruction's prefixes and mnemonic, is in the words' block below; its
+" operands follow, where a mnemonic's name is no mnemonic.
+syn match asm88Operands /.*/ contained contains=@asm88OperandItems
 syn region asm88Org matchgroup=asm88Directive keepend start=/\.org/ end=/$/ oneline contained
       \ contains=@asm88ValueItems
 syn region asm88Data matchgroup=asm88Directive keepend start=/\.d[bw]/ end=/$/ oneline contained
@@ -35,9 +39,11 @@ syn region asm88Data matchgroup=asm88Directive keepend start=/\.d[bw]/ end=/$/ o
 syn region asm88Equate matchgroup=asm88Directive keepend start=/=/ end=/$/ oneline contained
       \ contains=@asm88ValueItems
 
-syn cluster asm88ValueItems contains=asm88Comment,@asm88Text,asm88BareWord,asm88Number
-syn cluster asm88InstructionItems contains=@asm88ValueItems,asm88Size,asm88Mnemonic,asm88Prefix,
-      \asm88Register
+syn cluster asm88ValueItems
+      \ contains=asm88Comment,@asm88Text,asm88BareWord,asm88Number,asm88MnemonicNumber
+syn cluster asm88InstructionHead
+      \ contains=asm88Mnemonic,asm88Prefix,asm88Register,asm88Number,asm88BareWord
+syn cluster asm88OperandItems contains=@asm88ValueItems,asm88Size,asm88Register
 syn cluster asm88Text contains=asm88String,asm88UnclosedString,asm88Reference,asm88BadReference
 
 " A word begins after a character that is no letter or digit, or right after the name of a
@@ -78,7 +84,12 @@ syn keyword asm88Register contained
       \ AL CL DL BL AH CH DH BH AX CX DX BX SP BP SI DI ES CS SS DS
 syn keyword asm88Size contained
       \ SHORT NEAR FAR BYTE WORD DWORD PTR
+syn keyword asm88MnemonicNumber contained
+      \ AAA AAD ADC ADD DAA DEC
 syn match asm88Size /\<[WB]\ze[ \t]*\%(\[\|[cdes]s[ \t]*:\)/ contained
+" An instruction's prefixes and its mnemonic, then its operands.
+syn match asm88Instruction /\%(\%(REP\|REPE\|REPZ\|REPNE\|REPNZ\|LOCK\)\>[ \t]*\|[cdes]s[ \t]*:[ \t]*\)*[A-Za-z0-9]\+\>/ contained
+      \ contains=@asm88InstructionHead nextgroup=asm88Operands skipwhite
 " END the encoder's words.
 
 hi def link asm88Comment Comment
@@ -96,6 +107,7 @@ hi def link asm88SingleQuote SpecialChar
 hi def link asm88DoubleQuote SpecialChar
 hi def link asm88Reference Special
 hi def link asm88BareWord Error
+hi def link asm88MnemonicNumber Error
 hi def link asm88UnclosedString Error
 hi def link asm88BadReference Error
 hi def link asm88BadLabel Error
