@@ -1,6 +1,7 @@
 #include "assembly/directives.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "assembly/expression.h"
@@ -12,20 +13,9 @@ namespace asm88 {
 
 namespace {
 
-// A tab separates as a blank does.
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Every character but blanks: the operand of .ORG, "=" and R.
-std::string_view GatherOperand(std::string_view text, StatementText& operand) {
-  for (char c : text) {
-    if (!IsBlank(c)) operand.Append(c);
-  }
-  return operand.View();
-}
-
-std::uint16_t EvaluateGathered(std::string_view text, OperandFaults& faults) {
-  StatementText operand;
-  return EvaluateOperand(GatherOperand(text, operand), faults);
+// The operand of .ORG, "=" or R: the statement from `offset` to its end.
+std::uint16_t EvaluateRest(const StatementCall& call, std::size_t offset, OperandFaults& faults) {
+  return EvaluateOperand(call.Text.substr(offset), faults, call.Placeholders >> offset);
 }
 
 // Tells what the operands held that was not understood, once for the statement. In first
@@ -52,7 +42,7 @@ StatementResult ReportDirectiveError(const StatementParts& parts, const Statemen
 
 // Gives the new location.
 std::uint16_t Org(const StatementParts& parts, const StatementCall& call, OperandFaults& faults) {
-  std::uint16_t location = EvaluateGathered(call.Text.substr(4), faults);
+  std::uint16_t location = EvaluateRest(call, 4, faults);
   if (location < parts.Image.StartOffset) parts.Image.StartOffset = location;
   if (location > parts.Image.Highest) parts.Image.Highest = location;
   return location;
@@ -83,29 +73,35 @@ void NoteStray(std::string_view text, std::size_t p, OperandFaults& faults) {
   }
 }
 
-// .DB and .DW: items (numbers and strings) separated by "," or blanks, optionally followed by R
-// and a repeat count. Gives the location after them.
-std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
-                         OperandFaults& faults) {
-  std::array<std::uint8_t, DataBytesSize> dataBytes{};
-  int byteCount = 0;
-  auto append = [&](std::uint8_t byte) {
-    if (byteCount < DataBytesSize) dataBytes[byteCount++] = byte;
+// The items of .DB and .DW (numbers and strings separated by "," or blanks) as the bytes they
+// store, and where the repeat count begins, after an R.
+struct DataItems {
+  std::array<std::uint8_t, DataBytesSize> Bytes{};
+  int Count = 0;
+  std::optional<std::size_t> CountAt;
+};
+
+DataItems ReadItems(std::string_view text, const PlaceholderDigits& placeholders,
+                    OperandFaults& faults) {
+  DataItems items;
+  auto append = [&items](std::uint8_t byte) {
+    if (items.Count < DataBytesSize) items.Bytes[items.Count++] = byte;
   };
-  const std::string_view text = call.Text;
   const bool word = UpperCase(text[2]) == 'W';
   bool anyItem = false;
   bool itemDue = false;  // a "," wants an item after it
-  bool repeat = false;
   std::size_t p = 3;
-  while (p < text.size() && !repeat) {
+  while (p < text.size() && !items.CountAt) {
     char c = text[p];
     if (IsHexDigit(c) || (c == '-' && SignedNumberAt(text, p))) {
       // A number runs to the first blank, "," or R, whatever it holds.
       std::size_t end = p;
       while (end < text.size() && !EndsItem(text[end])) ++end;
-      std::uint16_t v = EvaluateOperand(text.substr(p, end - p), faults);
-      if (!word && !FitsByte(v)) faults.Note(MessageId::ValueDoesNotFitAByte, HexWord(v), true);
+      std::uint16_t v = EvaluateOperand(text.substr(p, end - p), faults, placeholders >> p);
+      if (!word && !FitsByte(v)) {
+        faults.Note(MessageId::ValueDoesNotFitAByte, HexWord(v),
+                    HoldsPlaceholder(placeholders, p, end));
+      }
       append(static_cast<std::uint8_t>(v & 0xFF));
       if (word) append(static_cast<std::uint8_t>(v >> 8));
       anyItem = true;
@@ -130,8 +126,7 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
       anyItem = true;
       itemDue = false;
     } else if (c == 'R' || c == 'r') {
-      repeat = true;
-      ++p;
+      items.CountAt = ++p;
     } else if (c == ',') {
       if (itemDue || !anyItem) faults.Note(MessageId::EmptyItem);
       itemDue = true;
@@ -147,34 +142,57 @@ std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
   } else if (!anyItem) {
     faults.Note(MessageId::OperandExpected);
   }
+  return items;
+}
+
+bool IsDataDirective(std::string_view text) {
+  return text.size() >= 3 && text[0] == '.' && UpperCase(text[1]) == 'D' &&
+         (UpperCase(text[2]) == 'B' || UpperCase(text[2]) == 'W');
+}
+
+// .DB and .DW: the items, optionally followed by R and a repeat count. Gives the location after
+// them.
+std::uint16_t DefineData(const StatementParts& parts, const StatementCall& call,
+                         OperandFaults& faults) {
+  const DataItems items = ReadItems(call.Text, call.Placeholders, faults);
   std::uint16_t repeatCount = 1;
-  if (repeat) {
-    StatementText operand;
-    std::string_view count = GatherOperand(text.substr(p), operand);
-    if (count.empty()) faults.Note(MessageId::RepeatCountExpected);
-    repeatCount = count.empty() ? 0 : EvaluateOperand(count, faults);
+  if (items.CountAt) {
+    std::string_view count = call.Text.substr(*items.CountAt);
+    if (std::all_of(count.begin(), count.end(), IsBlank)) {
+      faults.Note(MessageId::RepeatCountExpected);
+      repeatCount = 0;
+    } else {
+      repeatCount = EvaluateRest(call, *items.CountAt, faults);
+    }
   }
 
   // Only what fits the object code buffer is stored; the location still moves
   // on by the whole amount (at most to FFFFh), which stops the run at its limit.
-  long total = static_cast<long>(byteCount) * repeatCount;
+  long total = static_cast<long>(items.Count) * repeatCount;
   long end = std::min<long>(call.Location + total, 0xFFFF);
   long storeEnd = std::min<long>(end, ObjectCodeSize);
   // Assembled again, data that no longer fits its room is not stored at all.
   if (!call.FirstAssembly && end > call.RoomEnd) storeEnd = call.Location;
   for (long at = call.Location, i = 0; at < storeEnd; ++at, ++i) {
     parts.Image.Code[static_cast<std::size_t>(at)] =
-        dataBytes[static_cast<std::size_t>(i % byteCount)];
+        items.Bytes[static_cast<std::size_t>(i % items.Count)];
   }
   return static_cast<std::uint16_t>(end);
 }
 
 }  // namespace
 
+bool RepeatCountWaits(const StatementText& statement) {
+  if (!IsDataDirective(statement.View())) return false;
+  OperandFaults told;  // at the line's own assembly
+  const DataItems items = ReadItems(statement.View(), statement.Placeholders, told);
+  return items.CountAt &&
+         HoldsPlaceholder(statement.Placeholders, *items.CountAt, statement.Length);
+}
+
 StatementResult AssembleDirective(const StatementParts& parts, const StatementCall& call) {
   const std::string_view text = call.Text;
   char c2 = text.size() >= 2 ? UpperCase(text[1]) : ' ';
-  char c3 = text.size() >= 3 ? UpperCase(text[2]) : ' ';
   OperandFaults faults;
   std::uint16_t end;
   if (c2 == 'O') {
@@ -182,7 +200,7 @@ StatementResult AssembleDirective(const StatementParts& parts, const StatementCa
       return ReportDirectiveError(parts, call, MessageId::OrgExpected);
     }
     end = Org(parts, call, faults);
-  } else if (text.size() >= 3 && c2 == 'D' && (c3 == 'B' || c3 == 'W')) {
+  } else if (IsDataDirective(text)) {
     end = DefineData(parts, call, faults);
   } else {
     return ReportDirectiveError(parts, call, MessageId::DbOrDwExpected);
@@ -194,7 +212,7 @@ StatementResult AssembleDirective(const StatementParts& parts, const StatementCa
 
 StatementResult AssignEquate(const StatementParts& parts, const StatementCall& call) {
   OperandFaults faults;
-  std::uint16_t value = EvaluateGathered(call.Text.substr(1), faults);
+  std::uint16_t value = EvaluateRest(call, 1, faults);
   if (call.EquateLabel == NoEntry) {
     return ReportDirectiveError(parts, call, MessageId::LabelExpected);
   }

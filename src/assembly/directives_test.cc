@@ -127,7 +127,16 @@ TEST(DirectiveOperands, AreReadAsWrittenOrTold) {
       {" .db 1\r\n", {0x00, 0x01}, ""},
       {" .DB 'a'\r\n", {0x00, 0x61}, ""},
       {" .org 1ff\r\n .DB 1\r\n", {0x01}, ""},
-      {" .ORG 1 01\r\n .DB 1\r\n", {0x01}, ""},
+      // A blank inside the value of .ORG, "=" or a repeat count: the digits still run together.
+      {" .ORG 1 01\r\n .DB 1\r\n", {0x01}, "BLANK INSIDE A NUMBER: 1 01"},
+      {"X = 1 2\r\n MOV AX,%X\r\n", {0x00, 0xB8, 0x12, 0x00}, "BLANK INSIDE A NUMBER: 1 2"},
+      {" .DB 5 R 1 0\r\n",
+       {0x00, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+       "BLANK INSIDE A NUMBER: 1 0"},
+      {"X = 10 20\r\n MOV AX,%X\r\n", {0x00, 0xB8, 0x20, 0x10}, "BLANK INSIDE A NUMBER: 10 20"},
+      {"X = 1 + 2\r\n MOV AX,%X\r\n", {0x00, 0xB8, 0x03, 0x00}, ""},
+      {" .DB 7 R 1 + 1 ; two\r\n", {0x00, 0x07, 0x07}, ""},
+      {" .DB 'r',%<N R 2\r\nN = 5\r\n", {0x00, 'r', 0x05, 'r', 0x05}, ""},
       {"X = 1f\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x1F}, ""},
   };
   for (const ReadingCase& c : cases) ExpectReading(c);
@@ -166,7 +175,8 @@ TEST(DirectiveOperands, QuotedCharactersKeepTheirCase) {
 }
 
 // What only the labels' values show is told when the last of them is known, in the re-assembly
-// style and once; what the text shows is told at the line, and not again.
+// style and once; what the text shows is told at the line, and not again, also a value of an
+// item without a label, or a divisor written as 0.
 TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
   struct Case {
     std::string Lines;  // after "MSG .DB 0", the directive on line 2 at 0101h
@@ -176,7 +186,10 @@ TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
   };
   const Case cases[] = {
       {" .DB %L\r\nL = 100\r\n", {0x00, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
-      {" .DB 100,%<L\r\nL = 41\r\n", {0x00, 0x00, 0x41}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
+      {" .DB 100,%<L\r\nL = 41\r\n", {0x00, 0x00, 0x41}, "VALUE DOES NOT FIT A BYTE: 0100H", false},
+      {" .DB 10/0,%<L\r\nL = 41\r\n", {0x00, 0x00, 0x41}, "DIVISION BY ZERO", false},
+      {" .DB %<L/0\r\nL = 41\r\n", {0x00, 0x00}, "DIVISION BY ZERO", false},
+      {"X = 10/0+%Z\r\nZ = 1\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x01}, "DIVISION BY ZERO", false},
       {" .DB %A+%B\r\nA = 80\r\nB = 80\r\n",
        {0x00, 0x00},
        "VALUE DOES NOT FIT A BYTE: 0100H",
@@ -184,8 +197,9 @@ TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
       {" .DW 10/%Z\r\nZ = 0\r\n", {0x00, 0x00, 0x00}, "DIVISION BY ZERO", true},
       {"X = 10/%Z\r\nZ = 0\r\n MOV AL,%X\r\n", {0x00, 0xB0, 0x00}, "DIVISION BY ZERO", true},
       {" .DB %L,,2\r\nL = 1\r\n", {0x00, 0x01, 0x02}, "EMPTY ITEM", false},
-      // A value for a byte waits for the labels of its statement, whether it holds one or not.
-      {" .DB %<L,100\r\nL = 1\r\n", {0x00, 0x01, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
+      // A value for a byte waits for the labels in it, not for those of other items.
+      {" .DB %<L,100\r\nL = 1\r\n", {0x00, 0x01, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H", false},
+      {" .DB %L-%L+100\r\nL = 1\r\n", {0x00, 0x00}, "VALUE DOES NOT FIT A BYTE: 0100H", true},
       {" .DB %<L,100H\r\nL = 1\r\n", {0x00, 0x01, 0x11}, "NOT A HEXADECIMAL NUMBER: 100H", false},
   };
   for (const Case& c : cases) {
@@ -202,12 +216,25 @@ TEST(DirectiveOperands, AssembledAgainAreToldOnce) {
         << c.Lines;
   }
 
-  // A value for a byte waits for its label; one never defined is told as such, not as too
-  // large for a byte.
+  // A value for a byte waits for its label, with whose value it may fit after all; one never
+  // defined is told as such, not as too large for a byte.
+  Harness fits(60);
+  EXPECT_EQ(fits.Assemble("MSG .DB 0\r\n .DB %L+100\r\nL = FF00\r\n"), 0) << fits.ScreenText();
+  EXPECT_EQ(fits.Object(), (Bytes{0x00, 0x00}));
   Harness never(60);
   never.Assemble("MSG .DB 0\r\n .DB %NEVER\r\n");
   EXPECT_EQ(never.Errors(), 1);
   EXPECT_EQ(never.ScreenText().find("FIT A BYTE"), std::string::npos) << never.ScreenText();
+
+  // What the text alone shows is told at the line also when the label never comes.
+  Harness nowhere(60);
+  nowhere.Assemble("MSG .DB 0\r\n .DB 100,%NOWHERE\r\n .DB 10/0,%NOWHERE\r\n");
+  EXPECT_EQ(nowhere.Errors(), 4) << nowhere.ScreenText();
+  const std::string told = nowhere.DiagnosticLines();
+  EXPECT_NE(told.find(".ASM:2: error: VALUE DOES NOT FIT A BYTE: 0100H\n"), std::string::npos)
+      << told;
+  EXPECT_NE(told.find(".ASM:3: error: DIVISION BY ZERO\n"), std::string::npos) << told;
+  EXPECT_EQ(nowhere.Object(), (Bytes{0x00, 0x00, 0x80, 0x00, 0x80}));
 }
 
 TEST(DataDirectives, ADwStringOfFortyCharactersAndMoreKeepsEveryByte) {

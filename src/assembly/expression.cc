@@ -11,13 +11,31 @@ namespace {
 // A message names at most this much of a word, so that its row stays within 80 columns.
 constexpr std::size_t NamedLength = 12;
 
+// Where the word that starts at `start` ends: letters and digits, and the blanks between two of
+// them, which directive operands always ran together.
+std::size_t WordEnd(std::string_view operand, std::size_t start) {
+  std::size_t end = start;
+  while (end < operand.size()) {
+    if (IsWordChar(operand[end])) {
+      ++end;
+      continue;
+    }
+    std::size_t next = end;
+    while (next < operand.size() && IsBlank(operand[next])) ++next;
+    if (next == end || next == operand.size() || !IsWordChar(operand[next])) break;
+    end = next;
+  }
+  return end;
+}
+
 // The value of a word of letters and digits, read as a number: G to Z count on from 16 instead
-// of ending it, and it keeps its low 16 bits as it grows.
+// of ending it, blanks are skipped, and it keeps its low 16 bits as it grows.
 std::uint32_t ReadNumber(std::string_view word, OperandFaults& faults) {
   std::uint32_t value = 0;
   std::uint32_t exact = 0;  // as far as it is needed to tell a number beyond FFFFh
   bool hex = true;
   for (char c : word) {
+    if (IsBlank(c)) continue;
     char upper = UpperCase(c);
     auto digit = static_cast<std::uint32_t>(upper <= '9' ? upper - '0' : upper - 'A' + 10);
     hex = hex && digit < 16;
@@ -26,6 +44,8 @@ std::uint32_t ReadNumber(std::string_view word, OperandFaults& faults) {
   }
   if (!hex) {
     faults.Note(MessageId::NotAHexadecimalNumber, NamedWord(word));
+  } else if (std::any_of(word.begin(), word.end(), IsBlank)) {
+    faults.Note(MessageId::BlankInsideANumber, NamedWord(word));
   } else if (exact > 0xFFFFu) {
     faults.Note(MessageId::NumberTooLarge, NamedWord(word));
   }
@@ -34,10 +54,19 @@ std::uint32_t ReadNumber(std::string_view word, OperandFaults& faults) {
 
 }  // namespace
 
-void OperandFaults::Note(MessageId id, std::string named, bool fromValues) {
-  OperandFault fault{id, std::move(named), fromValues};
-  if (!FirstInText && !fromValues) FirstInText = fault;
+void OperandFaults::Note(MessageId id, std::string named, bool onLabelsToCome) {
+  OperandFault fault{id, std::move(named), onLabelsToCome};
+  if (!FirstInText && !onLabelsToCome) FirstInText = fault;
   if (!First) First = std::move(fault);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool HoldsPlaceholder(const PlaceholderDigits& placeholders, std::size_t from, std::size_t to) {
+  for (std::size_t n = from; n < to && n < placeholders.size(); ++n) {
+    if (placeholders[n]) return true;
+  }
+  return false;
 }
 
 bool IsWordChar(char c) {
@@ -59,7 +88,8 @@ std::string ShownCharacter(char c) {
   return HexByte(code) + "H";
 }
 
-std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults) {
+std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults,
+                              const PlaceholderDigits& placeholders) {
   // Sum and term wrap as 32-bit values; only the final 16 bits matter.
   std::uint32_t sum = 0;
   std::uint32_t term = 0;
@@ -69,12 +99,15 @@ std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults) {
   // Where a number must come: at the start, and after an operator or a sign (the last of them).
   bool numberDue = true;
   char dueAfter = 0;
+  bool empty = true;
   for (std::size_t i = 0; i < operand.size(); ++i) {
     char c = operand[i];
+    if (IsBlank(c)) continue;
+    empty = false;
     if (IsWordChar(c)) {
-      std::size_t end = i;
-      while (end < operand.size() && IsWordChar(operand[end])) ++end;
+      std::size_t end = WordEnd(operand, i);
       std::uint32_t v = ReadNumber(operand.substr(i, end - i), faults);
+      const bool placeholder = HoldsPlaceholder(placeholders, i, end);
       i = end - 1;
       std::uint32_t s = negative ? 0u - v : v;
       if (multiplyPending) {
@@ -82,7 +115,8 @@ std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults) {
       } else if (dividePending) {
         auto dividend = static_cast<std::int64_t>(static_cast<std::int32_t>(term));
         auto divisor = static_cast<std::int64_t>(static_cast<std::int32_t>(s));
-        if (divisor == 0) faults.Note(MessageId::DivisionByZero, {}, true);
+        // A divisor written as 0 is 0 whatever the labels give the dividend.
+        if (divisor == 0) faults.Note(MessageId::DivisionByZero, {}, placeholder);
         term = divisor == 0 ? 0u : static_cast<std::uint32_t>(dividend / divisor);
       } else {
         sum += term;
@@ -109,7 +143,7 @@ std::uint16_t EvaluateOperand(std::string_view operand, OperandFaults& faults) {
       faults.Note(MessageId::UnexpectedCharacter, ShownCharacter(c));
     }
   }
-  if (operand.empty()) {
+  if (empty) {
     faults.Note(MessageId::OperandExpected);
   } else if (numberDue && dueAfter != 0) {
     faults.Note(MessageId::NumberExpectedAfter, std::string(1, dueAfter));

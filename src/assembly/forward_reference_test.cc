@@ -304,25 +304,34 @@ TEST(ForwardReferences, AnErrorFoundOnReassemblyIsReportedOnceForItsStatement) {
   }
 }
 
-// One pass cannot place the code after an ORG whose value comes later: the ORG is refused at its
-// line and leaves the location where it was; nothing waits for its label.
-TEST(ForwardReferences, AnOrgOfALabelDefinedLaterIsRefusedAtItsLine) {
+// One pass cannot place the code after an ORG whose value comes later, nor after data repeated a
+// number of times that comes later: the statement is refused at its line and leaves the location
+// where it was; nothing waits for its label.
+TEST(ForwardReferences, AnOrgOrARepeatCountOfALabelDefinedLaterIsRefusedAtItsLine) {
   struct Case {
     std::string Source;
     Bytes Object;
+    std::string Message;
   };
+  const std::string org = "FORWARD REFERENCE IN ORG";
+  const std::string count = "FORWARD REFERENCE IN REPEAT COUNT";
   const Case cases[] = {
-      {" .ORG %<Y\r\n NOP\r\nY = 20\r\n", {0x90}},
-      {" .ORG %L\r\n NOP\r\nL = 200\r\n", {0x90}},
-      {" .org %L\r\n NOP\r\n", {0x90}},
-      {" .ORG %<L+100\r\n NOP\r\n .ORG 100\r\n MOV AX,1234\r\nL = FF\r\n", {0xB8, 0x34, 0x12}},
-      {"X = %Y+1\r\n .ORG %X\r\n NOP\r\nY = 300\r\n", {0x90}},
+      {" .ORG %<Y\r\n NOP\r\nY = 20\r\n", {0x90}, org},
+      {" .ORG %L\r\n NOP\r\nL = 200\r\n", {0x90}, org},
+      {" .org %L\r\n NOP\r\n", {0x90}, org},
+      {" .ORG %<L+100\r\n NOP\r\n .ORG 100\r\n MOV AX,1234\r\nL = FF\r\n", {0xB8, 0x34, 0x12}, org},
+      {"X = %Y+1\r\n .ORG %X\r\n NOP\r\nY = 300\r\n", {0x90}, org},
+      {" .DB 0 R %N\r\n NOP\r\nN NOP\r\n", {0x90, 0x90}, count},
+      {" .DB 0 R %N\r\n NOP\r\n", {0x90}, count},
+      {" .DW 1,2 r 1+%<N\r\n NOP\r\nN = 3\r\n", {0x90}, count},
+      {" .DB %<N R %<N\r\n NOP\r\nN = 3\r\n", {0x90}, count},
+      {"X = %Y+1\r\n .DB 5 R %X\r\n NOP\r\nY = 2\r\n", {0x90}, count},
   };
   for (const Case& c : cases) {
     Harness h(60);
     h.Assemble(c.Source, {"-O"});
     EXPECT_EQ(h.Object(), c.Object) << c.Source;
-    EXPECT_NE(h.ScreenText().find("**** FORWARD REFERENCE IN ORG  (LINE "), std::string::npos)
+    EXPECT_NE(h.ScreenText().find("**** " + c.Message + "  (LINE "), std::string::npos)
         << h.ScreenText();
     EXPECT_EQ(h.Errors(), 1) << h.ScreenText();
     EXPECT_EQ(h.StartOffset(), 0x0100) << c.Source;

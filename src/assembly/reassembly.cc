@@ -26,6 +26,7 @@ void Splice(const LabelTable& labels, const RebuildSite& site, bool statementIsE
   LabelLookup found = FindLabel(labels, name);
   bool present = found.Index != NoEntry;
   std::uint16_t value;
+  bool placeholder = false;
   if (present && labels.Entries[found.Index].Known()) {
     value = labels.Entries[found.Index].Value;
   } else if (present && found.Index == site.LineLabel && statementIsEquate) {
@@ -34,8 +35,9 @@ void Splice(const LabelTable& labels, const RebuildSite& site, bool statementIsE
   } else {
     value = ChoosePlaceholder(out.Text.View(), site.Location, placeholders, selector);
     out.AllLabelsKnown = false;
+    placeholder = true;
   }
-  if (!out.Text.AppendHex(value, selector)) out.TooLong = true;
+  if (!out.Text.AppendHex(value, selector, placeholder)) out.TooLong = true;
 }
 
 void Fill(ObjectImage& image, std::uint16_t from, std::uint16_t to) {
@@ -93,6 +95,7 @@ void Reassemble(const ReassemblyParts& parts, const PendingEntry& entry) {
               .FirstAssembly = false,
               .EquateLabel = entry.LineLabel,
               .AllLabelsKnown = statement.AllLabelsKnown,
+              .Placeholders = statement.Text.Placeholders,
               .RoomEnd = roomEnd,
               .ByteText = byteForm ? std::optional(byteForm->Text.View()) : std::nullopt});
 

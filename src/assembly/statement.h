@@ -43,6 +43,9 @@ struct StatementCall {
   // of reach (the statement will be assembled again), and a "=" gives its label a provisional
   // value only.
   bool AllLabelsKnown;
+  // Which characters of Text are a placeholder's digits: a directive tells at once what does not
+  // depend on them.
+  PlaceholderDigits Placeholders = {};
   // Assembled again: the end of the room the first assembly took. Nothing is stored from there
   // on; a statement that needs more stores nothing, its end as far as it would reach, for the
   // caller to see.

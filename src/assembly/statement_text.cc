@@ -19,12 +19,15 @@ std::array<char, 4> MnemonicStart(std::string_view statement) {
 
 }  // namespace
 
-bool StatementText::AppendHex(std::uint16_t value, Selector& selector) {
+bool StatementText::AppendHex(std::uint16_t value, Selector& selector, bool placeholder) {
   int digits = selector == Selector::Plain ? 4 : 2;
   unsigned v = selector == Selector::High ? value >> 8 : value;
   selector = Selector::Plain;
   if (Length + digits > StatementTextSize) return false;
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) Chars[Length++] = HexDigit(v >> shift);
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+    if (placeholder) Placeholders.set(Length);
+    Chars[Length++] = HexDigit(v >> shift);
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 // has none.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -15,11 +16,20 @@ namespace asm88 {
 // A statement holds at most 80 characters.
 constexpr int StatementTextSize = 80;
 
+// Which characters of a statement are the digits of a placeholder (bit n for character n): what
+// depends on them may change once the labels come.
+using PlaceholderDigits = std::bitset<StatementTextSize>;
+
 struct StatementText {
   std::array<char, StatementTextSize> Chars{};
   std::uint16_t Length = 0;
+  PlaceholderDigits Placeholders;
 
   std::string_view View() const { return {Chars.data(), Length}; }
+  void Clear() {
+    Length = 0;
+    Placeholders.reset();
+  }
   // Appends a character; false, appending nothing, when the text is full.
   bool Append(char c) {
     if (Length >= StatementTextSize) return false;
@@ -27,9 +37,9 @@ struct StatementText {
     return true;
   }
   // Appends the value as four hexadecimal digits, or as the two of its low or high byte as the
-  // selector says; the selector returns to Plain. False, appending nothing, when the digits do
-  // not fit.
-  bool AppendHex(std::uint16_t value, Selector& selector);
+  // selector says, marked as a placeholder's with `placeholder`; the selector returns to Plain.
+  // False, appending nothing, when the digits do not fit.
+  bool AppendHex(std::uint16_t value, Selector& selector, bool placeholder = false);
 };
 
 // What a statement is, by its first character: "." a directive, "=" an equate, anything else an

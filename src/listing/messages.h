@@ -68,6 +68,7 @@ enum class MessageId : std::uint8_t {
   DbOrDwExpected,
   CodeDoesNotFit,
   ForwardReferenceInOrg,
+  ForwardReferenceInCount,
   // Directive operands not understood.
   OperandExpected,
   EmptyItem,
@@ -75,6 +76,7 @@ enum class MessageId : std::uint8_t {
   StringNotClosed,
   NotAHexadecimalNumber,
   NumberTooLarge,
+  BlankInsideANumber,
   ValueDoesNotFitAByte,
   DivisionByZero,
   NumberExpectedAfter,

@@ -23,7 +23,7 @@ void ResetLineState(LineRecord& line, ForwardReferences& references) {
   line.LabelName = BlankName();
   line.OperandLabel = BlankName();
   line.LabelIndex = NoEntry;
-  line.Statement.Length = 0;
+  line.Statement.Clear();
   BeginLine(references);
   line.ByteSelector = Selector::Plain;
   line.DefinesPendingLabel = false;

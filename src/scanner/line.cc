@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "assembly/directives.h"
 #include "assembly/reassembly.h"
 #include "assembly/statement.h"
 #include "assembly/statement_text.h"
@@ -146,16 +147,17 @@ void RecordForwardReference(LineRecord& line, const ReassemblyParts& parts, Entr
 void ResolveOperandLabel(LineRecord& line, const ReassemblyParts& parts) {
   LabelLookup found = FindLabel(parts.Labels, line.OperandLabel);
   std::uint16_t value = ChoosePlaceholder(line.Statement.View(), parts.Image.Location);
+  const bool known = found.Index != NoEntry && parts.Labels.Entries[found.Index].Known();
   if (found.Index == NoEntry) {
     RecordForwardReference(line, parts,
                            EnterNewLabel(line, parts, line.OperandLabel, false, 0, found.Slot));
-  } else if (parts.Labels.Entries[found.Index].Known()) {
+  } else if (known) {
     value = parts.Labels.Entries[found.Index].Value;
   } else {
     RecordForwardReference(line, parts, found.Index);
   }
   line.OperandLabel.fill(' ');
-  if (!line.Statement.AppendHex(value, line.ByteSelector)) {
+  if (!line.Statement.AppendHex(value, line.ByteSelector, !known)) {
     line.StatementTooLong = true;
   }
 }
@@ -179,6 +181,9 @@ void EndStatement(LineRecord& line, const ReassemblyParts& parts) {
     // One pass cannot place the code that follows an ORG whose value comes later: the location
     // stays where it is.
     RefuseStatement(line, parts, MessageId::ForwardReferenceInOrg);
+  } else if (parts.References.ThisLine.Count > 0 && RepeatCountWaits(line.Statement)) {
+    // Nor the code that follows data repeated a number of times still to come.
+    RefuseStatement(line, parts, MessageId::ForwardReferenceInCount);
   } else {
     const StatementKind kind = KindOf(line.Statement.View());
     const bool allLabelsKnown = parts.References.ThisLine.Count == 0;
@@ -192,6 +197,7 @@ void EndStatement(LineRecord& line, const ReassemblyParts& parts) {
                 .FirstAssembly = true,
                 .EquateLabel = line.LabelIndex,
                 .AllLabelsKnown = allLabelsKnown,
+                .Placeholders = line.Statement.Placeholders,
                 .ByteText = byteForm ? std::optional(byteForm->Text.View()) : std::nullopt,
                 .AsRead = AsRead(line, parts.References.Text)});
     parts.Image.Location = result.End;
