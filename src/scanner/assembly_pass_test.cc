@@ -125,6 +125,25 @@ TEST(FastMode, KeepsOnlyRowsWithMessages) {
   EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x01, 0x00, 0xC7, 0x07, 0x34, 0x12, 0x90}));
 }
 
+// Fast mode shows a malformed statement as written, the byte that made it malformed included;
+// a label field's fault shows the rest of the line after it.
+TEST(FastMode, ShowsAMalformedStatementAsWritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      {" MOV AL,%%M", "0100:  MOV AL,%%M"}, {" MOV AL,%<%M", "0100:  MOV AL,%<%M"},
+      {" MOV AL,%", "0100:  MOV AL,%"},     {" ,X", "0100:  ,X"},
+      {"START\t,X ;c", "0100:  ,X ;c"},     {"X: NOP", "0100:   NOP"},
+  };
+  for (const auto& [line, shown] : cases) {
+    Harness h;
+    h.Assemble(line + "\r\n", {"-F"});
+    Lines screen = h.ScreenLines();
+    ASSERT_GE(screen.size(), 8u) << line;
+    EXPECT_EQ(Lines(screen.begin() + 6, screen.begin() + 8),
+              (Lines{shown, "**** LINE FORMAT ERROR  (LINE 1) ****"}))
+        << line;
+  }
+}
+
 TEST(LineEnds, EveryKindOfFileListsTheSameLines) {
   const std::string lines[] = {"A NOP", " INC AX", "", " DEC AX"};
   const std::pair<std::string, const char*> separators[] = {

@@ -215,7 +215,15 @@ void ReportLineFormatError(LineRecord& line, SourceReader& source, ListingState&
   Screen& screen = listing.Display;
   // Fast mode shows the statement read so far, then the rest.
   int firstColumn = listing.FastMode ? FastStatementColumn : SourceColumn;
-  if (listing.FastMode) ShowKeptStatement(listing, firstColumn, AsRead(line, kept));
+  if (listing.FastMode) {
+    ShowKeptStatement(listing, firstColumn, AsRead(line, kept));
+    // The byte that made the statement malformed (a second "%") is no part of its kept text.
+    const bool inStatement =
+        line.PrevState != ScannerState::LineStart && line.PrevState != ScannerState::InLabel;
+    if (inStatement && line.CurrentChar != CR) {
+      ShowSourceChar(screen, line.CurrentChar, firstColumn);
+    }
+  }
   while (line.CurrentChar != CR && !source.AtEnd()) {
     line.CurrentChar = source.ReadByte();
     ShowSourceChar(screen, line.CurrentChar, firstColumn);
