@@ -139,6 +139,8 @@ ListingTerminalMode::ListingTerminalMode(int fd, bool guarded, bool keysOneByOne
     : TerminalMode(fd, guarded) {
   Apply([keysOneByOne](termios& mode) {
     mode.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL));
+    // A break would flush the keys typed ahead, which are the shell's.
+    mode.c_lflag |= NOFLSH;
     mode.c_iflag |= IXON;
     if (keysOneByOne) {
       mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | IEXTEN));

@@ -102,7 +102,8 @@ class RawInputMode : public TerminalMode {
 // The terminal that shows the live listing: no echo, so that keys typed
 // during the run neither break into the listing nor draw a ^C into a row, and
 // the terminal's own flow control, so that Ctrl-S holds the listing (its output
-// stops) and Ctrl-Q lets it go on. Keys are not read, and stay for the shell.
+// stops) and Ctrl-Q lets it go on. Keys are not read, and stay for the shell,
+// also when Ctrl-C breaks the run (no flush at a break).
 // With `keysOneByOne` (a Linux console, where a key steps a held listing on)
 // they are passed on as they are typed, not as lines.
 class ListingTerminalMode : public TerminalMode {

@@ -71,14 +71,16 @@ class PseudoTerminal : public ::testing::Test {
     if (Master >= 0) ::close(Master);
     ::close(Slave);
   }
-  void Type(const std::string& bytes) {
+  // `waitingAfter`: what waits for the reader once they have arrived; by default the bytes.
+  void Type(const std::string& bytes, int waitingAfter = -1) {
     ASSERT_EQ(::write(Master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    if (waitingAfter < 0) waitingAfter = static_cast<int>(bytes.size());
     // The line discipline hands bytes on asynchronously: wait until they
     // arrive, and a moment more for the signal that tells of them.
     for (int n = 0; n < 200; ++n) {
       int waiting = 0;
       ::ioctl(Slave, FIONREAD, &waiting);
-      if (waiting >= static_cast<int>(bytes.size())) break;
+      if (waiting >= waitingAfter) break;
       ::usleep(5000);
     }
     ::usleep(20000);
@@ -130,7 +132,8 @@ class ListingTerminal : public PseudoTerminal,
                         public ::testing::WithParamInterface<ListingModeCase> {};
 
 // While the listing owns the terminal, keys typed neither show in it nor are taken from the
-// shell, and Ctrl-S and Ctrl-Q are the terminal's own (IXON), whatever the user set before.
+// shell, also by a break, and Ctrl-S and Ctrl-Q are the terminal's own (IXON), whatever the user
+// set before.
 TEST_P(ListingTerminal, EchoesNothingTakesNoKeyAndHoldsByFlowControl) {
   const ListingModeCase& c = GetParam();
   termios before = Mode();
@@ -149,14 +152,20 @@ TEST_P(ListingTerminal, EchoesNothingTakesNoKeyAndHoldsByFlowControl) {
     EXPECT_TRUE(mode.c_lflag & ISIG);
     EXPECT_EQ((mode.c_lflag & ICANON) != 0, !c.KeysOneByOne);
     Type("dosrun PROG.COM\r");
+    // Ctrl-C is a signal (to no one here) that flushes nothing; the empty line after it shows
+    // when it has been dealt with.
+    Type("\x03\r", 17);
   }
   termios after = Mode();
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(Waiting(Slave), 16) << "typed ahead for the shell";
+  EXPECT_EQ(Waiting(Slave), 17) << "typed ahead for the shell";
+  std::string typed;
   char line[32] = {};
-  EXPECT_EQ(::read(Slave, line, sizeof line), 16);
-  EXPECT_STREQ(line, "dosrun PROG.COM\n");
+  for (ssize_t count; Waiting(Slave) > 0 && (count = ::read(Slave, line, sizeof line)) > 0;) {
+    typed.append(line, static_cast<std::size_t>(count));
+  }
+  EXPECT_EQ(typed, "dosrun PROG.COM\n\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ListingTerminal,

@@ -58,9 +58,10 @@ bool InOrder(const std::string& text, std::initializer_list<std::string_view> pi
   return true;
 }
 
-// The listing owns the terminal: no echo, and the terminal's flow control is the hold switch.
+// The listing owns the terminal: no echo, the terminal's flow control is the hold switch, and a
+// break flushes no key typed ahead.
 bool Listing(const termios& mode) {
-  return (mode.c_lflag & ECHO) == 0 && (mode.c_iflag & IXON) != 0;
+  return (mode.c_lflag & ECHO) == 0 && (mode.c_iflag & IXON) != 0 && (mode.c_lflag & NOFLSH) != 0;
 }
 
 ::testing::AssertionResult ModeAsBefore(const PtyChild& child) {
@@ -231,35 +232,67 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockedReadCase{"TerminateIntoAPipe", false, nullptr, SIGTERM, -1}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
+// A shell that runs asm88 on a source that comes slowly, in a pseudo-terminal, as a user types
+// at it.
+class TypeAhead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
+  }
+  // Starts `shellBefore` asm88 SLOW; `shellAfter`, and waits until the first line is listed.
+  void ListFirstLine(const std::string& shellBefore, const std::string& shellAfter) {
+    std::string script = shellBefore + ASM88_BINARY + " SLOW; " + shellAfter;
+    Child = std::make_unique<PtyChild>(std::vector<std::string>{"sh", "-c", script}, Dir.Path());
+    ASSERT_TRUE(Child->Started());
+    ASSERT_TRUE(Source.Made());
+    ASSERT_TRUE(Child->WaitUntil([&] { return Source.TryOpen(); })) << Child->Output();
+    ASSERT_TRUE(Source.Send(" NOP\r\n"));
+    ASSERT_TRUE(Child->WaitUntil([&] { return Listing(Child->Mode()); }));
+    ASSERT_TRUE(Child->WaitForOutput("0100:90")) << Child->Output();
+  }
+  ScratchDir Dir;
+  FifoSource Source{Dir, "SLOW.ASM"};
+  std::unique_ptr<PtyChild> Child;
+};
+
 // Keys typed while the listing runs (the next command, say) are left for the
 // shell that reads after it, unseen in the listing; Ctrl-S and Ctrl-Q among
 // them hold the listing and let it go on, and are no keys.
-TEST(TypeAhead, KeysTypedDuringTheRunReachTheShellAfterIt) {
-  if (!HaveProgram()) GTEST_SKIP() << "no asm88 binary at " << ASM88_BINARY;
-  ScratchDir dir;
-  FifoSource source(dir, "SLOW.ASM");
-  std::string script =
-      std::string(ASM88_BINARY) + " SLOW; IFS= read -r line; " + "printf '\\nGOT:%s\\n' \"$line\"";
-  PtyChild child({"sh", "-c", script}, dir.Path());
-  ASSERT_TRUE(child.Started());
-  ASSERT_TRUE(source.Made());
-  ASSERT_TRUE(child.WaitUntil([&] { return source.TryOpen(); })) << child.Output();
-  ASSERT_TRUE(source.Send(" NOP\r\n"));
-  ASSERT_TRUE(child.WaitUntil([&] { return Listing(child.Mode()); }));
-  ASSERT_TRUE(child.WaitForOutput("0100:90")) << child.Output();
-  child.Type("dos\x13run\x11 SLOW.COM\r");
+TEST_F(TypeAhead, KeysTypedDuringTheRunReachTheShellAfterIt) {
+  ASSERT_NO_FATAL_FAILURE(ListFirstLine("", "IFS= read -r line; printf '\\nGOT:%s\\n' \"$line\""));
+  Child->Type("dos\x13run\x11 SLOW.COM\r");
   // Taken in by the terminal, while the listing owns it.
-  ASSERT_TRUE(child.WaitUntil([&] { return child.TypedWaiting() == 16; })) << child.TypedWaiting();
-  ASSERT_TRUE(source.Send(" INC AX\r\n"));
-  source.Close();
-  ChildEnd end = child.Wait();
+  ASSERT_TRUE(Child->WaitUntil([&] { return Child->TypedWaiting() == 16; }))
+      << Child->TypedWaiting();
+  ASSERT_TRUE(Source.Send(" INC AX\r\n"));
+  Source.Close();
+  ChildEnd end = Child->Wait();
   ASSERT_TRUE(end.Ended);
   EXPECT_EQ(end.ExitStatus, 0);
-  std::string shown = child.Output();
+  std::string shown = Child->Output();
   std::size_t got = shown.find("GOT:dosrun SLOW.COM\r\n");
   EXPECT_NE(got, std::string::npos) << shown;
   EXPECT_EQ(shown.find("dosrun"), got + 4) << "echoed into the listing:\n" << shown;
   EXPECT_NE(shown.find("LENGTH:  2 bytes"), std::string::npos) << shown;
+}
+
+// Keys typed before a break are the shell's too: the break ends the run without a flush of what
+// was typed ahead, and the terminal is given back as it was.
+TEST_F(TypeAhead, KeysTypedBeforeABreakReachTheShellAfterIt) {
+  // The shell outlives the break, as an interactive one does.
+  ASSERT_NO_FATAL_FAILURE(ListFirstLine(
+      "trap : INT; ", "echo \"END:$?\"; IFS= read -r line; printf 'GOT:%s\\n' \"$line\""));
+  Child->Type("dosrun SLOW.COM\r");
+  ASSERT_TRUE(Child->WaitUntil([&] { return Child->TypedWaiting() == 16; }))
+      << Child->TypedWaiting();
+  Child->Type("\x03");
+  ASSERT_TRUE(Child->WaitForOutput("END:255")) << Child->Output();
+  Child->Type("typed after\r");
+  ChildEnd end = Child->Wait();
+  ASSERT_TRUE(end.Ended);
+  EXPECT_EQ(end.ExitStatus, 0);
+  EXPECT_NE(Child->Output().find("GOT:dosrun SLOW.COM\r\n"), std::string::npos) << Child->Output();
+  EXPECT_TRUE(ModeAsBefore(*Child));
 }
 
 // While the source keeps the run waiting, the dump on disk already holds the
