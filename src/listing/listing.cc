@@ -1,6 +1,8 @@
 #include "listing/listing.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -37,6 +39,25 @@ void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn) {
     if (screen.CursorColumn() > LastEchoColumn) return;
     screen.WriteChar(' ');
   } while ((screen.CursorColumn() - firstColumn) % TabWidth != 0);
+}
+
+void ShowSourceText(Screen& screen, std::span<const std::uint8_t> bytes, int firstColumn) {
+  const std::uint8_t* next = bytes.data();
+  const std::uint8_t* const end = next + bytes.size();
+  while (next != end && screen.CursorColumn() <= LastEchoColumn) {
+    // The characters up to a control code, as many as the echo has room for, in one write.
+    const std::uint8_t* stretch = next;
+    const std::uint8_t* const last =
+        next + std::min<std::ptrdiff_t>(end - next, LastEchoColumn + 1 - screen.CursorColumn());
+    while (next != last && *next >= 0x20) ++next;
+    if (next != stretch) {
+      screen.Write(
+          {reinterpret_cast<const char*>(stretch), static_cast<std::size_t>(next - stretch)});
+    } else {
+      if (*next == '\t') ShowSourceChar(screen, '\t', firstColumn);
+      ++next;
+    }
+  }
 }
 
 void CaptureScreenLine(ListingState& listing) {

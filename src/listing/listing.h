@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ std::string UpperCase(std::string_view text);
 // Source text is never shown beyond LastEchoColumn; a tab is shown as blanks up to its next stop
 // from `firstColumn`, where the text begins.
 void ShowSourceChar(Screen& screen, std::uint8_t c, int firstColumn);
+// Bytes of a source line as the listing echoes them: no control character is shown but the tab,
+// which the editor showed as blanks.
+void ShowSourceText(Screen& screen, std::span<const std::uint8_t> bytes, int firstColumn);
 
 // In -O mode, appends the screen row above the cursor to the dump file
 // (trailing blanks dropped, then CR LF), with the rows before it that wrapped

@@ -68,6 +68,13 @@ class InputFile {
 
   bool AtEnd();
   std::uint8_t ReadByte();  // when not AtEnd(); at the end it gives the end-of-file mark 1Ah
+  // The bytes read ahead and not yet taken, for a reader that takes many at once; empty only at
+  // the end. Taking them, count at most their number, is reading them.
+  std::span<const std::uint8_t> Buffered() {
+    if (AtEnd()) return {};
+    return {Buffer.data() + Position, Length - Position};
+  }
+  void Take(std::size_t count) { Position += count; }
   FileIdentity Identity() const { return Id; }
 
  private:

@@ -1,5 +1,6 @@
 #include "scanner/assembly_pass.h"
 
+#include <span>
 #include <string>
 
 #include "assembly/object_image.h"
@@ -50,6 +51,17 @@ void WriteLinePrefix(ListingState& listing, std::uint16_t location) {
   }
 }
 
+// In a comment nothing but the line end has an effect: the rest of the line is shown and passed
+// over as buffered, without a scanner step for each byte.
+void PassOverComment(SourceReader& source, ListingState& listing) {
+  for (;;) {
+    std::span<const std::uint8_t> bytes = source.BufferedBeforeLineEnd();
+    if (bytes.empty()) return;
+    if (!listing.FastMode) ShowSourceText(listing.Display, bytes, SourceColumn);
+    source.PassOver(bytes.size());
+  }
+}
+
 void CheckLimits(ListingState& listing, const LabelTable& labels, const ObjectImage& image,
                  SourceLine line) {
   // A line may define a label: one entry must be left for it.
@@ -80,6 +92,7 @@ void RunAssemblyPass(PassState& pass, const ReassemblyParts& parts, const std::s
         ShowSourceChar(listing.Display, line.CurrentChar, SourceColumn);
       }
       ScannerStep(line, source, parts);
+      if (line.State == ScannerState::InComment) PassOverComment(source, listing);
     } while (line.State != ScannerState::EndOfLine && line.State != ScannerState::FormatError);
     // The hold switch holds the listing after each well-formed line, before a line end that may
     // have to wait for its LF.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,31 @@ TEST(LineEnds, ALastLineWithoutEndAndOddBytesAreStillRead) {
   Harness last;
   last.Assemble(" NOP\r\n INC AX");
   EXPECT_EQ(last.Object(), (Bytes{0x90, 0x40}));
+}
+
+// The source is read in blocks of 16 KiB: a comment, its tabs and control codes and its line
+// end show and count alike wherever a block ends among them.
+TEST(LineEnds, ACommentReadsTheSameWhereverTheReadBlockEnds) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    const std::string comment = std::string("A ;\tB\001C\tD") + end;
+    for (std::size_t split = 0; split <= comment.size(); ++split) {
+      // The first line ends `split` bytes before the block does, inside the comment line.
+      std::string source = ";";
+      source.append(16 * 1024 - split - 3, 'y');
+      source += "\r\n";
+      source += comment + " NOP" + end;
+      Harness h;
+      h.Assemble(source, {"-O"});
+      EXPECT_EQ(ListingOf(h.Dump()), (Lines{
+                                         Row("0100", "", ";" + std::string(57, 'y')),
+                                         Row("0100", "", "A ;     BC      D"),
+                                         Row("0100", "90", " NOP"),
+                                     }))
+          << "split " << split << ", line end " << int(end[std::strlen(end) - 1]);
+      EXPECT_EQ(h.LastLine(), 3) << "split " << split;
+      EXPECT_EQ(h.Object(), (Bytes{0x90})) << "split " << split;
+    }
+  }
 }
 
 // Sources from everyday editors: tabs where blanks separate the fields, shown as the editor

@@ -59,6 +59,23 @@ std::uint8_t SourceReader::ReadByte() {
   return byte == LF ? CR : byte;
 }
 
+std::span<const std::uint8_t> SourceReader::BufferedBeforeLineEnd() {
+  if (HeldCount > 0) return {};
+  std::span<const std::uint8_t> bytes = Source->Buffered();
+  const std::uint8_t* end = bytes.data();
+  const std::uint8_t* const last = end + bytes.size();
+  while (end != last && *end != CR && *end != LF) ++end;
+  if (end == bytes.data()) return {};
+  Display->CheckBreak();
+  return bytes.first(static_cast<std::size_t>(end - bytes.data()));
+}
+
+void SourceReader::PassOver(std::size_t count) {
+  if (count == 0) return;
+  Source->Take(count);
+  LastByteWasCR = false;
+}
+
 void SourceReader::SkipLineFeedAfterCR() {
   if (!LastByteWasCR || AtEnd()) return;
   LastByteWasCR = false;

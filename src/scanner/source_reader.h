@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/files.h"
@@ -27,6 +28,11 @@ class SourceReader {
   // A CR for a LF; every byte asks for a break first.
   std::uint8_t ReadByte();
   void SkipLineFeedAfterCR();
+  // The bytes before the next line end (CR or LF) that are buffered now; empty at a line end, at
+  // the end, and while bytes given back are held. Asks for a break before giving any, once for
+  // all.
+  std::span<const std::uint8_t> BufferedBeforeLineEnd();
+  void PassOver(std::size_t count);  // of those bytes
 
   // The source file, once open.
   const InputFile* File() const { return Source.get(); }
