@@ -1,6 +1,5 @@
 #include "scanner/assembly_pass.h"
 
-#include <span>
 #include <string>
 
 #include "assembly/object_image.h"
@@ -20,7 +19,6 @@ void ResetLineState(LineRecord& line, ForwardReferences& references) {
   line.State = ScannerState::LineStart;
   line.PrevState = ScannerState::LineStart;
   line.IndexInState = 0;
-  line.OpenQuote = 0;
   line.LabelName = BlankName();
   line.OperandLabel = BlankName();
   line.LabelIndex = NoEntry;
@@ -51,17 +49,6 @@ void WriteLinePrefix(ListingState& listing, std::uint16_t location) {
   }
 }
 
-// In a comment nothing but the line end has an effect: the rest of the line is shown and passed
-// over as buffered, without a scanner step for each byte.
-void PassOverComment(SourceReader& source, ListingState& listing) {
-  for (;;) {
-    std::span<const std::uint8_t> bytes = source.BufferedBeforeLineEnd();
-    if (bytes.empty()) return;
-    if (!listing.FastMode) ShowSourceText(listing.Display, bytes, SourceColumn);
-    source.PassOver(bytes.size());
-  }
-}
-
 void CheckLimits(ListingState& listing, const LabelTable& labels, const ObjectImage& image,
                  SourceLine line) {
   // A line may define a label: one entry must be left for it.
@@ -84,16 +71,7 @@ void RunAssemblyPass(PassState& pass, const ReassemblyParts& parts, const std::s
     ResetLineState(line, parts.References);
     ++line.Number;
     WriteLinePrefix(listing, parts.Image.Location);
-    // A last line without its end ends as if it had one: a CR leads every state to a final one.
-    do {
-      line.CurrentChar = source.AtEnd() ? CR : source.ReadByte();
-      // No control character is shown but the tab, which the editor showed as blanks.
-      if (!listing.FastMode && (line.CurrentChar >= 0x20 || line.CurrentChar == '\t')) {
-        ShowSourceChar(listing.Display, line.CurrentChar, SourceColumn);
-      }
-      ScannerStep(line, source, parts);
-      if (line.State == ScannerState::InComment) PassOverComment(source, listing);
-    } while (line.State != ScannerState::EndOfLine && line.State != ScannerState::FormatError);
+    ReadLine(line, source, parts);
     // The hold switch holds the listing after each well-formed line, before a line end that may
     // have to wait for its LF.
     if (line.State == ScannerState::EndOfLine) ScrollLockPause(listing);

@@ -1,6 +1,8 @@
 #include "scanner/line.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -102,18 +104,20 @@ void CheckSourceTextRoom(LineRecord& line, const ReassemblyParts& parts) {
 
 // The statement as written goes to the line's kept text. Past its end the start of the rest is
 // still held for the line's own messages.
-void KeepStatementChar(LineRecord& line, const ReassemblyParts& parts) {
-  if (parts.References.Text.Keep(static_cast<char>(line.CurrentChar))) return;
+void KeepBeyond(LineRecord& line, const ReassemblyParts& parts, char c) {
   line.SourceTextFull = true;
-  if (line.KeptBeyondLength < line.KeptBeyond.size()) {
-    line.KeptBeyond[line.KeptBeyondLength++] = static_cast<char>(line.CurrentChar);
-  }
+  if (line.KeptBeyondLength < line.KeptBeyond.size()) line.KeptBeyond[line.KeptBeyondLength++] = c;
   CheckSourceTextRoom(line, parts);
 }
 
+void KeepStatementChar(LineRecord& line, const ReassemblyParts& parts, std::uint8_t c) {
+  if (!parts.References.Text.Keep(static_cast<char>(c)))
+    KeepBeyond(line, parts, static_cast<char>(c));
+}
+
 // Past 80 positions the statement is marked too long instead of written beyond its buffer.
-void CollectStatement(LineRecord& line) {
-  if (!line.Statement.Append(static_cast<char>(line.CurrentChar))) line.StatementTooLong = true;
+void CollectStatement(LineRecord& line, std::uint8_t c) {
+  if (!line.Statement.Append(static_cast<char>(c))) line.StatementTooLong = true;
 }
 
 // The "<" or ">" after "%".
@@ -233,6 +237,12 @@ void ReportLineFormatError(LineRecord& line, SourceReader& source, ListingState&
 
 // ---- The steps ------------------------------------------------------------------------------
 
+// Whether LeaveState does anything for `state`.
+constexpr bool HasLeaveAction(ScannerState state) {
+  return state == ScannerState::InLabel || state == ScannerState::AfterLabel ||
+         state == ScannerState::InOperandLabel;
+}
+
 // Once, with the character that leaves `state`. A reference just recorded makes the line one
 // whose text must be kept whole.
 void LeaveState(LineRecord& line, const ReassemblyParts& parts, ScannerState state) {
@@ -245,37 +255,65 @@ void LeaveState(LineRecord& line, const ReassemblyParts& parts, ScannerState sta
   CheckSourceTextRoom(line, parts);
 }
 
+// Whether ReadInState does anything in `state`: most bytes of most lines need nothing but the
+// state change.
+constexpr bool HasReadAction(ScannerState state) {
+  return state != ScannerState::LineStart && state != ScannerState::AfterLabel &&
+         state != ScannerState::InComment;
+}
+
 // For each character read in `state`, the one that entered it included. From the statement on,
 // a well-formed line keeps its characters as written.
-void ReadInState(LineRecord& line, SourceReader& source, const ReassemblyParts& parts,
-                 ScannerState state) {
+void ReadInState(LineRecord& line, const ReassemblyParts& parts, ScannerState state) {
   switch (state) {
     case ScannerState::InLabel: CollectLabelName(line); break;
     case ScannerState::InStatement:
-      KeepStatementChar(line, parts);
-      CollectStatement(line);
+      KeepStatementChar(line, parts, line.CurrentChar);
+      CollectStatement(line, line.CurrentChar);
       break;
-    case ScannerState::AfterPercent: KeepStatementChar(line, parts); break;
+    case ScannerState::AfterPercent: KeepStatementChar(line, parts, line.CurrentChar); break;
     case ScannerState::AfterSelector:
-      KeepStatementChar(line, parts);
+      KeepStatementChar(line, parts, line.CurrentChar);
       NoteByteSelector(line);
       break;
     case ScannerState::InOperandLabel:
-      KeepStatementChar(line, parts);
+      KeepStatementChar(line, parts, line.CurrentChar);
       CollectOperandLabel(line);
       break;
     case ScannerState::EndOfLine:
-      KeepStatementChar(line, parts);
+      KeepStatementChar(line, parts, line.CurrentChar);
       // Most lines hold no statement (comments, blank lines, labels alone): nothing more to do.
       if (line.Statement.Length > 0) EndStatement(line, parts);
       break;
-    case ScannerState::FormatError:
-      ReportLineFormatError(line, source, parts.Listing, parts.References.Text);
-      break;
+    case ScannerState::FormatError:  // ReadLine reports it, once the bytes read are taken
     case ScannerState::LineStart:
     case ScannerState::AfterLabel:
     case ScannerState::InComment: break;
   }
+}
+
+// What a character does beyond the state change: the record takes the scanner's place, for the
+// actions to read.
+void Act(LineRecord& line, const ReassemblyParts& parts, ScannerState prev, ScannerState state,
+         std::uint8_t c, std::int16_t index) {
+  line.PrevState = prev;
+  line.State = state;
+  line.CurrentChar = c;
+  line.IndexInState = index;
+  if (state != prev && HasLeaveAction(prev)) LeaveState(line, parts, prev);
+  // 1Ah takes part in the transition, and so in a leaving call, but is never read in a state.
+  // One that ends a reference name is kept, so that the rebuild ends the name there too.
+  if (c != EndOfFileMark) {
+    if (HasReadAction(state)) ReadInState(line, parts, state);
+  } else if (prev == ScannerState::InOperandLabel) {
+    KeepStatementChar(line, parts, line.CurrentChar);
+  }
+}
+
+// Where the bytes from `next` to `end`, which hold at most one line end and only as their last,
+// leave the line end, if any, to read.
+const std::uint8_t* LineEndIn(const std::uint8_t* next, const std::uint8_t* end) {
+  return next != end && (end[-1] == CR || end[-1] == LF) ? end - 1 : end;
 }
 
 }  // namespace
@@ -284,26 +322,74 @@ void StopAtLabelLimit(ListingState& listing, const LabelTable& labels, SourceLin
   StopAtLimit(listing, MessageId::TooManyLabels, line, {std::to_string(labels.Count + 1)});
 }
 
-void ScannerStep(LineRecord& line, SourceReader& source, const ReassemblyParts& parts) {
-  std::uint8_t c = line.CurrentChar;
-  const CharacterClass cls = ClassInState(line.State, line.OpenQuote, c);
-  // A tab that separates words is read as the blank it stands for, in the statement and in its
-  // kept text alike; a quoted one stays a tab.
-  if (cls == CharacterClass::Blank) line.CurrentChar = ' ';
-  line.State = NextState(line.State, cls);
-  if (line.State != line.PrevState) {
-    LeaveState(line, parts, line.PrevState);
-    line.IndexInState = 0;
+void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& parts) {
+  ListingState& listing = parts.Listing;
+  Screen& screen = listing.Display;
+  const bool echo = !listing.FastMode;
+  // The scanner's place stays here while bytes are read; the record gets it only for an action
+  // (a byte store into the record could be any of its fields, to be read again after it).
+  ScannerState state = ScannerState::LineStart;
+  ScannerState prev = state;
+  std::uint8_t openQuote = 0;
+  std::int16_t index = 0;
+  for (;;) {
+    // The buffered bytes of the line are read in place; a byte given back and the end of the
+    // source one at a time.
+    std::span<const std::uint8_t> bytes = source.BufferedLine();
+    const std::uint8_t* next = bytes.data();
+    const std::uint8_t* const end = next + bytes.size();
+    // In a comment nothing but the line end has an effect: the rest is shown and passed over as
+    // it is buffered, without a scanner step for each byte.
+    if (state == ScannerState::InComment) {
+      const std::uint8_t* lineEnd = LineEndIn(next, end);
+      if (echo) ShowSourceText(screen, {next, lineEnd}, SourceColumn);
+      next = lineEnd;
+      if (next == end && !bytes.empty()) {
+        source.PassOver(bytes.size());
+        continue;
+      }
+    }
+    do {
+      // A last line without its end ends as if it had one: a CR leads every state to a final
+      // one.
+      std::uint8_t c = next != end ? *next++ : source.AtEnd() ? CR : source.ReadByte();
+      if (c == LF) c = CR;
+      // No control character is shown but the tab, which the editor showed as blanks.
+      if (echo && (c >= 0x20 || c == '\t')) ShowSourceChar(screen, c, SourceColumn);
+      const CharacterClass cls = ClassInState(state, openQuote, c);
+      // A tab that separates words is read as the blank it stands for, in the statement and in
+      // its kept text alike; a quoted one stays a tab.
+      if (cls == CharacterClass::Blank) c = ' ';
+      state = NextState(state, cls);
+      if (state != prev) {
+        index = 0;
+        if (HasLeaveAction(prev) || HasReadAction(state)) Act(line, parts, prev, state, c, index);
+        if (state == ScannerState::InComment) {
+          const std::uint8_t* lineEnd = LineEndIn(next, end);
+          if (echo && lineEnd != next) ShowSourceText(screen, {next, lineEnd}, SourceColumn);
+          next = lineEnd;
+        }
+      } else if (state == ScannerState::InStatement && c != EndOfFileMark) {
+        // Most bytes of a statement are only kept, and need nothing of the record but that.
+        KeepStatementChar(line, parts, c);
+        CollectStatement(line, c);
+      } else if (HasReadAction(state)) {
+        Act(line, parts, prev, state, c, index);
+      }
+      if (index < INT16_MAX) ++index;
+      prev = state;
+    } while (next != end && state != ScannerState::FormatError && state != ScannerState::EndOfLine);
+    source.PassOver(static_cast<std::size_t>(next - bytes.data()));
+    if (state == ScannerState::FormatError) {
+      // Like every state, it is not read for a 1Ah: one that makes a line malformed ends it
+      // unreported.
+      if (line.CurrentChar != EndOfFileMark) {
+        ReportLineFormatError(line, source, listing, parts.References.Text);
+      }
+      return;
+    }
+    if (state == ScannerState::EndOfLine) return;
   }
-  // 1Ah takes part in the transition, and so in a leaving call, but is never read in a state.
-  // One that ends a reference name is kept, so that the rebuild ends the name there too.
-  if (c != EndOfFileMark) {
-    ReadInState(line, source, parts, line.State);
-  } else if (line.PrevState == ScannerState::InOperandLabel) {
-    KeepStatementChar(line, parts);
-  }
-  if (line.IndexInState < INT16_MAX) ++line.IndexInState;
-  line.PrevState = line.State;
 }
 
 }  // namespace asm88

@@ -22,11 +22,12 @@ struct ReassemblyParts;
 // What the scanner keeps of the line being read.
 struct LineRecord {
   SourceLine Number = 0;  // of the line being read; 0 before the first
+  // Where an action is called: the state the character left and the one it leads to (at the
+  // end of the line, the final one).
   ScannerState PrevState = ScannerState::LineStart;
   ScannerState State = ScannerState::LineStart;
-  std::uint8_t CurrentChar = 0;
+  std::uint8_t CurrentChar = 0;  // the character an action is called for
   bool DefinesPendingLabel = false;
-  std::uint8_t OpenQuote = 0;     // the quote a string of the statement began with; 0: none
   std::int16_t IndexInState = 0;  // of the character in its state, from 0
   LabelName8 LabelName{};
   LabelName8 OperandLabel{};
@@ -45,10 +46,11 @@ struct LineRecord {
   std::uint16_t KeptBeyondLength = 0;
 };
 
-// One scanner step for the line's CurrentChar: its class in the state (quotes tracked), the next
-// state, what leaving the old state does, and what the new state does with the character. A
-// malformed line reads the rest of itself from `source`.
-void ScannerStep(LineRecord& line, SourceReader& source, const ReassemblyParts& parts);
+// Reads one line of `source` to its end, a character at a time for the scanner: each one's class
+// in the state (quotes tracked), the next state, what leaving the old state does, and what the
+// new state does with the character. A malformed line is read to its end and reported. The line
+// record is reset by the caller.
+void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& parts);
 
 // Ends the run when a line needs a label entry and the table has none left; between lines, when
 // none is left for the next line. The message gives the number the next label would get.

@@ -59,12 +59,13 @@ std::uint8_t SourceReader::ReadByte() {
   return byte == LF ? CR : byte;
 }
 
-std::span<const std::uint8_t> SourceReader::BufferedBeforeLineEnd() {
+std::span<const std::uint8_t> SourceReader::BufferedLine() {
   if (HeldCount > 0) return {};
   std::span<const std::uint8_t> bytes = Source->Buffered();
   const std::uint8_t* end = bytes.data();
   const std::uint8_t* const last = end + bytes.size();
   while (end != last && *end != CR && *end != LF) ++end;
+  if (end != last) ++end;
   if (end == bytes.data()) return {};
   Display->CheckBreak();
   return bytes.first(static_cast<std::size_t>(end - bytes.data()));
@@ -72,8 +73,8 @@ std::span<const std::uint8_t> SourceReader::BufferedBeforeLineEnd() {
 
 void SourceReader::PassOver(std::size_t count) {
   if (count == 0) return;
+  LastByteWasCR = Source->Buffered()[count - 1] == CR;
   Source->Take(count);
-  LastByteWasCR = false;
 }
 
 void SourceReader::SkipLineFeedAfterCR() {

@@ -28,10 +28,10 @@ class SourceReader {
   // A CR for a LF; every byte asks for a break first.
   std::uint8_t ReadByte();
   void SkipLineFeedAfterCR();
-  // The bytes before the next line end (CR or LF) that are buffered now; empty at a line end, at
-  // the end, and while bytes given back are held. Asks for a break before giving any, once for
-  // all.
-  std::span<const std::uint8_t> BufferedBeforeLineEnd();
+  // The bytes of the line that are buffered now, up to its end (a CR or a LF, given as it is)
+  // if that is buffered too; empty only at the end and while bytes given back are held. Asks for
+  // a break first, once for all of them.
+  std::span<const std::uint8_t> BufferedLine();
   void PassOver(std::size_t count);  // of those bytes
 
   // The source file, once open.
