@@ -26,6 +26,13 @@ constexpr std::uint64_t AsWord(Cell cell) {
 constexpr std::uint64_t CharBits = AsWord(Cell{0xFF, Intensity{}});
 constexpr std::uint64_t FourBlanks = AsWord(Cell{' ', Intensity{}});
 
+// What a scroll brings in, copied as a whole rather than cell by cell.
+constexpr std::array<Cell, Screen::Columns> BlankRow = [] {
+  std::array<Cell, Screen::Columns> row;
+  row.fill(Cell{});
+  return row;
+}();
+
 }  // namespace
 
 Screen::Screen(int rows)
@@ -107,30 +114,23 @@ void Screen::Write(std::string_view text) {
 }
 
 std::size_t Screen::StoreStretch(std::string_view chars) {
-  const int from = Column;
+  // Asked once for the stretch, which is at most the rest of one row.
+  CheckBreak();
   const Intensity attr = Attr;
-  Cell* const first = Line + (from - 1);
-  Cell* cell = first;
-  BreakCheck* const check = InBreak ? nullptr : Break;
-  // A break shows its ^C after the characters stored so far, as one written by WriteChar.
-  auto moveOn = [&] {
-    int last = from + static_cast<int>(cell - first) - 1;
-    if (last < from) return;
-    if (from < LineDamage->From) LineDamage->From = from;
-    if (last > LineDamage->To) LineDamage->To = last;
-    AnyDamage = true;
-    Column = last + 1;
-  };
-  for (char c : chars) {
-    if (Acts(static_cast<std::uint8_t>(c))) break;
-    if (check != nullptr && check->MayBeRequested() && check->BreakRequested()) {
-      moveOn();
-      StopForBreak();
-    }
-    *cell++ = Cell{static_cast<std::uint8_t>(c), attr};
+  Cell* const cells = Line + (Column - 1);
+  std::size_t count = 0;
+  for (; count < chars.size(); ++count) {
+    const auto c = static_cast<std::uint8_t>(chars[count]);
+    if (Acts(c)) break;
+    cells[count] = Cell{c, attr};
   }
-  moveOn();
-  return static_cast<std::size_t>(cell - first);
+  if (count == 0) return 0;
+  const int last = Column + static_cast<int>(count) - 1;
+  if (Column < LineDamage->From) LineDamage->From = Column;
+  if (last > LineDamage->To) LineDamage->To = last;
+  AnyDamage = true;
+  Column = last + 1;
+  return count;
 }
 
 void Screen::WriteDecimal(unsigned long value) {
@@ -234,7 +234,7 @@ void Screen::LineFeed() {
   }
   if (Observer != nullptr) Observer->Scrolling();
   // The top row becomes the new last row, blank.
-  std::fill_n(Cells.begin() + Top * Columns, Columns, Cell{});
+  std::copy(BlankRow.begin(), BlankRow.end(), Cells.begin() + Top * Columns);
   RowDamage[Top] = Damage{};
   Wrapped[Top] = 0;
   Top = Top + 1 == RowCount ? 0 : Top + 1;

@@ -34,8 +34,9 @@ class ScreenObserver {
   virtual void Flush() {}  // the program is about to wait or to end
 };
 
-// Asked before each character is shown; a break shows ^C, ends the line and
-// stops the run. A terminating signal stops it the same way, without the ^C.
+// Asked before each character is shown, or once before a stretch of them within a row; a break
+// shows ^C, ends the line and stops the run. A terminating signal stops it the same way, without
+// the ^C.
 class BreakCheck {
  public:
   virtual ~BreakCheck() = default;
@@ -136,8 +137,8 @@ class Screen {
 
   // A break pending shows ^C, ends the line and throws RunStop{BreakStatus}; a signal n
   // ends the line and throws RunStop{128 + n, n}. Called before every
-  // character written, between the polls of a waiting pause and when a wait
-  // for the source is woken.
+  // character written (once before a stretch of them within a row), between the polls of a
+  // waiting pause and when a wait for the source is woken.
   void CheckBreak() {
     if (BreakAsked()) StopForBreak();
   }
@@ -154,8 +155,8 @@ class Screen {
   }
   void WriteCharSlowly(std::uint8_t c);  // a code that acts, or a character in column 80
   // Stores the characters up to the first code that acts, with room for all in the row; gives
-  // how many. The cursor and the damage move once for all of them; the break is still asked
-  // about before each.
+  // how many. The break is asked about once before them, and the cursor and the damage move
+  // once for all of them.
   std::size_t StoreStretch(std::string_view chars);
   bool BreakAsked() {
     return Break != nullptr && !InBreak && Break->MayBeRequested() && Break->BreakRequested();

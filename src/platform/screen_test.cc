@@ -252,10 +252,12 @@ struct BreakAfter : BreakCheck {
 TEST(ScreenModel, ABreakShowsCaretCEndsTheLineAndStopsWith255) {
   Screen screen(25);
   screen.ClearScreen();
-  BreakAfter breakKey(3);  // three characters pass, the fourth meets the break
+  // Asked once before each stretch of characters: the first passes, the second meets the break.
+  BreakAfter breakKey(1);
   screen.SetBreakCheck(&breakKey);
+  screen.Write("ABC");
   try {
-    screen.Write("ABCDEF");
+    screen.Write("DEF");
     FAIL() << "no stop";
   } catch (const RunStop& stop) {
     EXPECT_EQ(stop.ExitStatus, 255);
@@ -263,9 +265,20 @@ TEST(ScreenModel, ABreakShowsCaretCEndsTheLineAndStopsWith255) {
   EXPECT_EQ(Trimmed(screen, 1), "ABC^C");
   EXPECT_EQ(screen.CursorColumn(), 1);
   EXPECT_EQ(screen.CursorRow(), 2);
-  // Asked once per character, and the break was taken once.
+  // The break was taken once.
   screen.Write("G");
   EXPECT_EQ(Trimmed(screen, 2), "G");
+}
+
+// A stretch ends with its row: a break waiting meets the text of the next row before it shows.
+TEST(ScreenModel, ABreakIsAskedForEachRowOfALongWrite) {
+  Screen screen(25);
+  screen.ClearScreen();
+  BreakAfter breakKey(2);  // columns 1 to 79, then column 80, which wraps
+  screen.SetBreakCheck(&breakKey);
+  EXPECT_THROW(screen.Write(std::string(100, 'x')), RunStop);
+  EXPECT_EQ(Trimmed(screen, 1), std::string(80, 'x'));
+  EXPECT_EQ(Trimmed(screen, 2), "^C");
 }
 
 // A break that comes with the cursor back in a finished row (after a line's bytes, the source
@@ -275,9 +288,10 @@ TEST(ScreenModel, ABreakInsideAFinishedRowShowsOnARowOfItsOwn) {
   screen.ClearScreen();
   screen.Write("0101:                NOP");
   screen.MoveCursor(6, 1);
-  BreakAfter breakKey(2);
+  BreakAfter breakKey(1);
   screen.SetBreakCheck(&breakKey);
-  EXPECT_THROW(screen.Write("90CC"), RunStop);
+  screen.Write("90");
+  EXPECT_THROW(screen.Write("CC"), RunStop);
   EXPECT_EQ(Trimmed(screen, 1), "0101:90              NOP");
   EXPECT_EQ(Trimmed(screen, 2), "^C");
   EXPECT_EQ(screen.CursorRow(), 3);

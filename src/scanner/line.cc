@@ -338,24 +338,34 @@ void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& par
     std::span<const std::uint8_t> bytes = source.BufferedLine();
     const std::uint8_t* next = bytes.data();
     const std::uint8_t* const end = next + bytes.size();
+    // The echo of these bytes is written as stretches: up to `shown` it is on the screen, and the
+    // rest goes there before anything else may write to it, an action or the next bytes.
+    const std::uint8_t* shown = next;
+    auto showRead = [&] {
+      if (echo && shown != next) ShowSourceText(screen, {shown, next}, SourceColumn);
+      shown = next;
+    };
     // In a comment nothing but the line end has an effect: the rest is shown and passed over as
     // it is buffered, without a scanner step for each byte.
     if (state == ScannerState::InComment) {
-      const std::uint8_t* lineEnd = LineEndIn(next, end);
-      if (echo) ShowSourceText(screen, {next, lineEnd}, SourceColumn);
-      next = lineEnd;
+      next = LineEndIn(next, end);
+      showRead();
       if (next == end && !bytes.empty()) {
         source.PassOver(bytes.size());
         continue;
       }
     }
     do {
-      // A last line without its end ends as if it had one: a CR leads every state to a final
-      // one.
-      std::uint8_t c = next != end ? *next++ : source.AtEnd() ? CR : source.ReadByte();
+      std::uint8_t c;
+      if (next != end) {
+        c = *next++;
+      } else {
+        // A byte given back, or the end of the source: a last line without its end ends as if
+        // it had one, as a CR leads every state to a final one.
+        c = source.AtEnd() ? CR : source.ReadByte();
+        if (echo && (c >= 0x20 || c == '\t')) ShowSourceChar(screen, c, SourceColumn);
+      }
       if (c == LF) c = CR;
-      // No control character is shown but the tab, which the editor showed as blanks.
-      if (echo && (c >= 0x20 || c == '\t')) ShowSourceChar(screen, c, SourceColumn);
       const CharacterClass cls = ClassInState(state, openQuote, c);
       // A tab that separates words is read as the blank it stands for, in the statement and in
       // its kept text alike; a quoted one stays a tab.
@@ -363,22 +373,26 @@ void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& par
       state = NextState(state, cls);
       if (state != prev) {
         index = 0;
-        if (HasLeaveAction(prev) || HasReadAction(state)) Act(line, parts, prev, state, c, index);
-        if (state == ScannerState::InComment) {
-          const std::uint8_t* lineEnd = LineEndIn(next, end);
-          if (echo && lineEnd != next) ShowSourceText(screen, {next, lineEnd}, SourceColumn);
-          next = lineEnd;
+        if (HasLeaveAction(prev) || HasReadAction(state)) {
+          showRead();
+          Act(line, parts, prev, state, c, index);
         }
-      } else if (state == ScannerState::InStatement && c != EndOfFileMark) {
+        if (state == ScannerState::InComment) {
+          next = LineEndIn(next, end);
+          showRead();
+        }
+      } else if (state == ScannerState::InStatement && c != EndOfFileMark &&
+                 parts.References.Text.Keep(static_cast<char>(c))) {
         // Most bytes of a statement are only kept, and need nothing of the record but that.
-        KeepStatementChar(line, parts, c);
         CollectStatement(line, c);
       } else if (HasReadAction(state)) {
+        showRead();
         Act(line, parts, prev, state, c, index);
       }
       if (index < INT16_MAX) ++index;
       prev = state;
     } while (next != end && state != ScannerState::FormatError && state != ScannerState::EndOfLine);
+    showRead();
     source.PassOver(static_cast<std::size_t>(next - bytes.data()));
     if (state == ScannerState::FormatError) {
       // Like every state, it is not read for a 1Ah: one that makes a line malformed ends it
