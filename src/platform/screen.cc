@@ -39,13 +39,15 @@ Screen::Screen(int rows)
     : RowCount(std::max(rows, 2)),
       Cells(RowCount * Columns),
       RowDamage(RowCount),
-      Wrapped(RowCount, 0) {
+      Wrapped(RowCount, 0),
+      Extent(RowCount, 0) {
   Locate();
 }
 
 void Screen::ClearScreen() {
   std::fill(Cells.begin(), Cells.end(), Cell{});
   std::fill(Wrapped.begin(), Wrapped.end(), 0);
+  std::fill(Extent.begin(), Extent.end(), 0);
   Top = 0;
   Column = 1;
   Row = 1;
@@ -67,6 +69,7 @@ void Screen::Locate() {
   int index = Index(Row);
   Line = &Cells[index * Columns];
   LineDamage = &RowDamage[index];
+  LineExtent = &Extent[index];
 }
 
 void Screen::Control(std::uint8_t c) {
@@ -93,6 +96,7 @@ void Screen::WriteCharSlowly(std::uint8_t c) {
   Line[Column - 1] = Cell{c, Attr};
   if (Column < LineDamage->From) LineDamage->From = Column;
   if (Column > LineDamage->To) LineDamage->To = Column;
+  if (Column > *LineExtent) *LineExtent = Column;
   AnyDamage = true;
   if (Column < Columns) {
     ++Column;
@@ -128,6 +132,7 @@ std::size_t Screen::StoreStretch(std::string_view chars) {
   const int last = Column + static_cast<int>(count) - 1;
   if (Column < LineDamage->From) LineDamage->From = Column;
   if (last > LineDamage->To) LineDamage->To = last;
+  if (last > *LineExtent) *LineExtent = last;
   AnyDamage = true;
   Column = last + 1;
   return count;
@@ -143,12 +148,18 @@ void Screen::WriteDecimal(unsigned long value) {
   while (count > 0) WriteChar(static_cast<std::uint8_t>(digits[--count]));
 }
 
+// As WriteChar does for codes that act.
 void Screen::EndLine() {
-  WriteChar(CarriageReturnCode);
-  WriteChar(LineFeedCode);
+  CheckBreak();
+  Control(CarriageReturnCode);
+  CheckBreak();
+  Control(LineFeedCode);
 }
 
-void Screen::CarriageReturn() { WriteChar(CarriageReturnCode); }
+void Screen::CarriageReturn() {
+  CheckBreak();
+  Control(CarriageReturnCode);
+}
 
 Screen::RowView Screen::RowCells(int row) const {
   return RowView(Cells.data() + Index(std::clamp(row, 1, RowCount)) * Columns, Columns);
@@ -165,7 +176,8 @@ std::string Screen::RowText(int row) const {
 
 std::string_view Screen::TrimmedRow(int row, std::array<char, Columns>& text) const {
   RowView cells = RowCells(row);
-  int length = Columns;
+  // Nothing was written beyond the row's extent since it was blank.
+  int length = Extent[Index(std::clamp(row, 1, RowCount))];
   for (std::uint64_t four; length >= 4; length -= 4) {
     std::memcpy(&four, &cells[length - 4], sizeof four);
     if ((four & CharBits) != FourBlanks) break;
@@ -237,6 +249,7 @@ void Screen::LineFeed() {
   std::copy(BlankRow.begin(), BlankRow.end(), Cells.begin() + Top * Columns);
   RowDamage[Top] = Damage{};
   Wrapped[Top] = 0;
+  Extent[Top] = 0;
   Top = Top + 1 == RowCount ? 0 : Top + 1;
   Locate();
 }

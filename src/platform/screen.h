@@ -103,6 +103,7 @@ class Screen {
     Damage& damage = *LineDamage;
     if (column < damage.From) damage.From = column;
     if (column > damage.To) damage.To = column;
+    if (column > *LineExtent) *LineExtent = column;
     AnyDamage = true;
     Column = column + 1;
     Line[column - 1] = Cell{c, Attr};
@@ -174,8 +175,12 @@ class Screen {
   std::vector<Cell> Cells;
   std::vector<Damage> RowDamage;
   std::vector<std::uint8_t> Wrapped;  // by ring index
-  Cell* Line = nullptr;               // the cursor's row
+  // By ring index: the last column written since the row was blank, 0 for none, where trimming
+  // the row starts.
+  std::vector<int> Extent;
+  Cell* Line = nullptr;  // the cursor's row
   Damage* LineDamage = nullptr;
+  int* LineExtent = nullptr;
   bool AnyDamage = false;
   ScreenObserver* Observer = nullptr;
   BreakCheck* Break = nullptr;

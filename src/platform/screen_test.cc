@@ -210,6 +210,62 @@ TEST(ScreenModel, DamageTellsWhichCellsWereWrittenAndMovesWithItsRow) {
   EXPECT_EQ(Damages(screen), ". . .");
 }
 
+// A row trims to its last character that is not blank, however its cells were written: a
+// character at a time, as a stretch, over text again, after a wrap or a clear.
+TEST(ScreenModel, ARowTrimsToItsLastCharacterWhateverWroteIt) {
+  struct Case {
+    const char* What;
+    void (*Write)(Screen&);
+    std::string Row1;
+  };
+  const Case cases[] = {
+      {"a stretch", [](Screen& s) { s.Write("AB CD  "); }, "AB CD"},
+      {"characters one by one",
+       [](Screen& s) {
+         for (char c : std::string("xy z ")) s.WriteChar(static_cast<std::uint8_t>(c));
+       },
+       "xy z"},
+      {"blanks written over the end of the text",
+       [](Screen& s) {
+         s.Write("ABCDEF");
+         s.MoveCursor(3, 1);
+         s.Write("    ");
+       },
+       "AB"},
+      {"a backspace and a character over the last one",
+       [](Screen& s) {
+         s.Write("ABC");
+         s.WriteChar(0x08);
+         s.WriteChar(' ');
+       },
+       "AB"},
+      {"text beyond the cursor's column, moved to",
+       [](Screen& s) {
+         s.MoveCursor(70, 1);
+         s.Write("Q");
+         s.MoveCursor(2, 1);
+         s.Write("P");
+       },
+       " P" + std::string(67, ' ') + "Q"},
+      {"a whole row, wrapped", [](Screen& s) { s.Write(std::string(81, 'w')); },
+       std::string(80, 'w')},
+      {"a clear after text",
+       [](Screen& s) {
+         s.Write("gone");
+         s.ClearScreen();
+         s.Write("ok");
+       },
+       "ok"},
+  };
+  for (const Case& c : cases) {
+    Screen screen(3);
+    screen.ClearScreen();
+    c.Write(screen);
+    std::array<char, Screen::Columns> text;
+    EXPECT_EQ(screen.TrimmedRow(1, text), c.Row1) << c.What;
+  }
+}
+
 // However often the rows have scrolled, each reads back what was written to it, whole or trimmed.
 TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
   for (int rows : {2, 3, 25}) {
