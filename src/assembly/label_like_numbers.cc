@@ -127,6 +127,7 @@ std::vector<std::string> LabelLikeNumbers(const LabelTable& labels, const Statem
   std::vector<std::string> found;
   OperandWords words(text);
   if (!words.Checked()) return found;
+  if (labels.HexNames == 0 && (labels.HexNamesWithR == 0 || !words.InDataList())) return found;
   auto check = [&](std::size_t start, std::size_t end) {
     std::string_view number = words.Number(start, end);
     if (number.empty() || std::find(found.begin(), found.end(), number) != found.end()) return;

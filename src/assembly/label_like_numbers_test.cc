@@ -104,6 +104,23 @@ TEST(LabelLikeNumbers, CountOnlyLabelsKnownBefore) {
   EXPECT_EQ(h.ExitStatus, 0);
 }
 
+// A label whose name is a number only with a repeat count's R, or only in small letters, is
+// enough on its own for the warning.
+TEST(LabelLikeNumbers, AreFoundWhateverDigitsTheOnlyLabelIsSpelledWith) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"FRED = 80\r\n .DW FRED\r\n", "FRED"},
+      {"2R3 = 80\r\n .DB 2R3\r\n", "2R3"},
+      {"fad = 80\r\n MOV AX,fad\r\n", "fad"},
+  };
+  for (const auto& [source, label] : cases) {
+    Harness h;
+    h.Assemble(source);
+    EXPECT_EQ(h.DiagnosticLines(), h.PathOf("TEST") + ".ASM:2: warning: " + label +
+                                       " IS ALSO A LABEL: %" + label + " MEANT?\n")
+        << source;
+  }
+}
+
 // The warning stands right below the statement's row, and right below another message on the
 // statement; in fast mode the row first gets the statement and its bytes, as for any warning.
 TEST(LabelLikeNumbers, StandBelowTheStatementInBothModes) {

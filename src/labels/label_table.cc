@@ -22,6 +22,25 @@ std::uint16_t HomeSlot(const LabelName8& name) {
   return static_cast<std::uint16_t>(key >> (64 - std::countr_zero(unsigned{LabelIndexSize})));
 }
 
+// Whether a statement could also read the name as a number, and whether only with a repeat
+// count's R among its digits.
+struct NumberReading {
+  bool Possible = false;
+  bool WithR = false;
+};
+NumberReading ReadingOf(const LabelName8& name) {
+  NumberReading reading{name[0] != ' ', false};
+  for (char c : name) {
+    if (c == ' ') break;
+    if (c == 'R' || c == 'r') {
+      reading.WithR = true;
+    } else if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))) {
+      return {};
+    }
+  }
+  return reading;
+}
+
 }  // namespace
 
 LabelName8 BlankName() {
@@ -51,6 +70,8 @@ EntryIndex AddLabel(LabelTable& labels, const LabelName8& name, bool defined, st
   labels.Entries[index] = LabelEntry{.Name = name, .Defined = defined, .Value = value};
   labels.Slots[slot] = index;
   labels.Count = static_cast<EntryIndex>(index + 1);
+  NumberReading reading = ReadingOf(name);
+  if (reading.Possible) ++(reading.WithR ? labels.HexNamesWithR : labels.HexNames);
   return index;
 }
 

@@ -40,6 +40,11 @@ struct LabelTable {
   std::array<LabelEntry, LabelTableSize> Entries{};  // entries 0 to Count - 1
   std::array<EntryIndex, LabelIndexSize> Slots;      // the names, hashed
   EntryIndex Count = 0;
+  // Entries whose name a statement could also read as a number: hexadecimal digits alone, and
+  // those with the R of a repeat count, which only a data list reads so. While there are none,
+  // no bare number can be spelled like a label.
+  EntryIndex HexNames = 0;
+  EntryIndex HexNamesWithR = 0;
 
   // Every label, in order of arrival: the order of the labels report.
   std::span<const LabelEntry> InOrder() const {
