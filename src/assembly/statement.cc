@@ -1,6 +1,7 @@
 #include "assembly/statement.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,13 +37,17 @@ MessageId ErrorMessage(const EncoderError& error) {
 void ListBytes(Screen& screen, const ObjectImage& image, std::uint16_t location,
                std::uint16_t count) {
   screen.MoveCursor(BytesColumn, screen.CursorRow());
-  std::string digits;
-  for (int i = 0; i < count; ++i) {
-    std::uint8_t byte = image.Code[location + i];
-    digits += HexDigit(byte >> 4u);
-    digits += HexDigit(byte);
+  // A statement's few bytes in one write; more, as from a long directive, in several.
+  std::array<char, 16> digits;
+  for (int i = 0; i < count;) {
+    std::size_t length = 0;
+    for (; i < count && length < digits.size(); ++i) {
+      std::uint8_t byte = image.Code[location + i];
+      digits[length++] = HexDigit(byte >> 4u);
+      digits[length++] = HexDigit(byte);
+    }
+    screen.Write({digits.data(), length});
   }
-  screen.Write(digits);
 }
 
 // The refusals a placeholder can cause: 8080h fits no byte and is out of a short branch's reach.

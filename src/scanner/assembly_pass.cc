@@ -1,5 +1,7 @@
 #include "scanner/assembly_pass.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "assembly/object_image.h"
@@ -37,15 +39,17 @@ void WriteLinePrefix(ListingState& listing, std::uint16_t location) {
   // Low intensity after a "*" marks what the line shows as provisional; the
   // next line is in the start-up attribute again.
   screen.NormalIntensity();
+  // The location, then the mark and the blanks before the source; fast mode shows the ":" alone.
+  std::array<char, 4 + MarkAndBlanks.size()> prefix;
+  for (int i = 0; i < 4; ++i) prefix[i] = HexDigit(location >> (12 - 4 * i));
+  std::copy(MarkAndBlanks.begin(), MarkAndBlanks.end(), prefix.begin() + 4);
   if (listing.FastMode) {
     screen.CarriageReturn();
-    screen.Write(HexWord(location));
-    screen.Write(":");
+    screen.Write({prefix.data(), 5});
   } else {
     screen.EndLine();
     CaptureScreenLine(listing);
-    screen.Write(HexWord(location));
-    screen.Write(MarkAndBlanks);
+    screen.Write({prefix.data(), prefix.size()});
   }
 }
 
