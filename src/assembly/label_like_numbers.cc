@@ -38,11 +38,11 @@ bool OverrideAt(std::string_view text, std::size_t from) {
 }
 
 bool IsPrefix(std::string_view word) {
-  std::array<char, 5> upper{};
-  if (word.size() < 3 || word.size() > upper.size()) return false;
-  std::transform(word.begin(), word.end(), upper.begin(), [](char c) { return UpperCase(c); });
-  std::string_view w(upper.data(), word.size());
-  return w == "LOCK" || w == "REP" || w == "REPE" || w == "REPZ" || w == "REPNE" || w == "REPNZ";
+  constexpr std::array<std::string_view, 6> Prefixes = {"LOCK", "REP",   "REPE",
+                                                        "REPZ", "REPNE", "REPNZ"};
+  return std::ranges::any_of(Prefixes, [word](std::string_view prefix) {
+    return std::ranges::equal(word, prefix, {}, [](char c) { return UpperCase(c); });
+  });
 }
 
 // Digits, and in a .DB/.DW list the R of a repeat count: 2R3 is two numbers.

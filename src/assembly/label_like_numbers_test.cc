@@ -38,6 +38,7 @@ TEST(LabelLikeNumbers, AreToldAsWarningsAndChangeNoByte) {
       {" MOV AX,[BX+F14]\r\n", {"F14"}},
       {" ES: MOV AX,[F14]\r\n", {"F14"}},
       {" LOCK DEC BYTE PTR [BAD]\r\n", {"BAD"}},  // the mnemonic is no number
+      {" lock DEC BYTE PTR [BAD]\r\n", {"BAD"}},
       {" DEC AX\r\n", {}},
       {" MOV AX,DEC\r\n", {"DEC"}},
       {" MOV AX,f2\r\n", {"f2"}},  // spelled exactly as the label
