@@ -1,5 +1,6 @@
 #include "scanner/line.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -118,6 +119,39 @@ void KeepStatementChar(LineRecord& line, const ReassemblyParts& parts, std::uint
 // Past 80 positions the statement is marked too long instead of written beyond its buffer.
 void CollectStatement(LineRecord& line, std::uint8_t c) {
   if (!line.Statement.Append(static_cast<char>(c))) line.StatementTooLong = true;
+}
+
+// The bytes from `next` on that the statement only keeps and collects, up to the first that does
+// more (a line end, ";", "%", 1Ah) or fills either text: taken in one go, as a step of each
+// would take them. Gives where it stopped.
+const std::uint8_t* TakeStatementBytes(LineRecord& line, KeptText& kept, std::uint8_t& openQuote,
+                                       const std::uint8_t* next, const std::uint8_t* end) {
+  const std::size_t room =
+      std::min({static_cast<std::size_t>(KeptTextSize - kept.Next),
+                static_cast<std::size_t>(StatementTextSize - line.Statement.Length),
+                static_cast<std::size_t>(end - next)});
+  const std::uint8_t* const from = next;
+  const std::uint8_t* const last = next + room;
+  // Locals, not the texts' fields, while characters are stored.
+  char* const keptAt = kept.Chars.data() + kept.Next;
+  char* const collectedAt = line.Statement.Chars.data() + line.Statement.Length;
+  std::uint8_t quote = openQuote;
+  for (; next != last; ++next) {
+    std::uint8_t c = *next;
+    if (c == LF || c == EndOfFileMark) break;
+    std::uint8_t quoteAfter = quote;
+    const CharacterClass cls = ClassInState(ScannerState::InStatement, quoteAfter, c);
+    if (NextState(ScannerState::InStatement, cls) != ScannerState::InStatement) break;
+    quote = quoteAfter;
+    if (cls == CharacterClass::Blank) c = ' ';
+    keptAt[next - from] = static_cast<char>(c);
+    collectedAt[next - from] = static_cast<char>(c);
+  }
+  openQuote = quote;
+  const auto taken = static_cast<std::uint16_t>(next - from);
+  kept.Next = static_cast<std::uint16_t>(kept.Next + taken);
+  line.Statement.Length = static_cast<std::uint16_t>(line.Statement.Length + taken);
+  return next;
 }
 
 // The "<" or ">" after "%".
@@ -310,10 +344,10 @@ void Act(LineRecord& line, const ReassemblyParts& parts, ScannerState prev, Scan
   }
 }
 
-// Where the bytes from `next` to `end`, which hold at most one line end and only as their last,
-// leave the line end, if any, to read.
+// The first line end (a CR or a LF) from `next` on, or `end`.
 const std::uint8_t* LineEndIn(const std::uint8_t* next, const std::uint8_t* end) {
-  return next != end && (end[-1] == CR || end[-1] == LF) ? end - 1 : end;
+  while (next != end && *next != CR && *next != LF) ++next;
+  return next;
 }
 
 }  // namespace
@@ -333,9 +367,9 @@ void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& par
   std::uint8_t openQuote = 0;
   std::int16_t index = 0;
   for (;;) {
-    // The buffered bytes of the line are read in place; a byte given back and the end of the
-    // source one at a time.
-    std::span<const std::uint8_t> bytes = source.BufferedLine();
+    // The buffered bytes are read in place, up to the line's end, where every state gives way to
+    // a final one; a byte given back and the end of the source one at a time.
+    std::span<const std::uint8_t> bytes = source.BufferedBytes();
     const std::uint8_t* next = bytes.data();
     const std::uint8_t* const end = next + bytes.size();
     // The echo of these bytes is written as stretches: up to `shown` it is on the screen, and the
@@ -391,6 +425,12 @@ void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& par
       }
       if (index < INT16_MAX) ++index;
       prev = state;
+      if (state == ScannerState::InStatement) {
+        const std::uint8_t* const from = next;
+        next = TakeStatementBytes(line, parts.References.Text, openQuote, next, end);
+        index =
+            static_cast<std::int16_t>(std::min<std::ptrdiff_t>(INT16_MAX, index + (next - from)));
+      }
     } while (next != end && state != ScannerState::FormatError && state != ScannerState::EndOfLine);
     showRead();
     source.PassOver(static_cast<std::size_t>(next - bytes.data()));

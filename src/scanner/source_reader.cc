@@ -59,16 +59,12 @@ std::uint8_t SourceReader::ReadByte() {
   return byte == LF ? CR : byte;
 }
 
-std::span<const std::uint8_t> SourceReader::BufferedLine() {
+std::span<const std::uint8_t> SourceReader::BufferedBytes() {
   if (HeldCount > 0) return {};
   std::span<const std::uint8_t> bytes = Source->Buffered();
-  const std::uint8_t* end = bytes.data();
-  const std::uint8_t* const last = end + bytes.size();
-  while (end != last && *end != CR && *end != LF) ++end;
-  if (end != last) ++end;
-  if (end == bytes.data()) return {};
+  if (bytes.empty()) return {};
   Display->CheckBreak();
-  return bytes.first(static_cast<std::size_t>(end - bytes.data()));
+  return bytes;
 }
 
 void SourceReader::PassOver(std::size_t count) {

@@ -28,10 +28,10 @@ class SourceReader {
   // A CR for a LF; every byte asks for a break first.
   std::uint8_t ReadByte();
   void SkipLineFeedAfterCR();
-  // The bytes of the line that are buffered now, up to its end (a CR or a LF, given as it is)
-  // if that is buffered too; empty only at the end and while bytes given back are held. Asks for
-  // a break first, once for all of them.
-  std::span<const std::uint8_t> BufferedLine();
+  // The bytes buffered now, as they are (a LF is no CR here), which may run past the line's end;
+  // empty only at the end and while bytes given back are held. Asks for a break first, once for
+  // all of them.
+  std::span<const std::uint8_t> BufferedBytes();
   void PassOver(std::size_t count);  // of those bytes
 
   // The source file, once open.
