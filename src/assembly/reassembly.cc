@@ -84,20 +84,18 @@ void Reassemble(const ReassemblyParts& parts, const PendingEntry& entry) {
     return;
   }
   // While other labels of the statement are still to come, it keeps the room it took.
-  std::optional<RebuiltStatement> byteForm =
-      ByteForm(parts.Labels, parts.References.Text, site, kind, statement.AllLabelsKnown);
+  const ByteFormSource byteForm{parts.Labels, parts.References.Text, site};
 
   std::uint16_t highest = parts.Image.Highest;
-  StatementResult result = AssembleStatement(
-      parts, {.Text = statement.Text.View(),
-              .Location = entry.Location,
-              .LineNumber = entry.Line,
-              .FirstAssembly = false,
-              .EquateLabel = entry.LineLabel,
-              .AllLabelsKnown = statement.AllLabelsKnown,
-              .Placeholders = statement.Text.Placeholders,
-              .RoomEnd = roomEnd,
-              .ByteText = byteForm ? std::optional(byteForm->Text.View()) : std::nullopt});
+  StatementResult result = AssembleStatement(parts, {.Text = statement.Text.View(),
+                                                     .Location = entry.Location,
+                                                     .LineNumber = entry.Line,
+                                                     .FirstAssembly = false,
+                                                     .EquateLabel = entry.LineLabel,
+                                                     .AllLabelsKnown = statement.AllLabelsKnown,
+                                                     .Placeholders = statement.Text.Placeholders,
+                                                     .RoomEnd = roomEnd,
+                                                     .ByteFormFrom = &byteForm});
 
   if (result.End > roomEnd) {
     // Nothing was stored: the statements after the room stay as they are.
@@ -150,11 +148,9 @@ RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept
   return out;
 }
 
-std::optional<RebuiltStatement> ByteForm(const LabelTable& labels, const KeptText& kept,
-                                         const RebuildSite& site, StatementKind kind,
-                                         bool allLabelsKnown) {
-  if (allLabelsKnown || kind != StatementKind::Instruction) return std::nullopt;
-  RebuiltStatement byteForm = RebuildStatement(labels, kept, site, Placeholders::Byte);
+std::optional<RebuiltStatement> ByteForm(const ByteFormSource& source) {
+  RebuiltStatement byteForm =
+      RebuildStatement(source.Labels, source.Kept, source.Site, Placeholders::Byte);
   if (byteForm.TooLong) return std::nullopt;
   return byteForm;
 }

@@ -38,12 +38,16 @@ RebuiltStatement RebuildStatement(const LabelTable& labels, const KeptText& kept
                                   const RebuildSite& site,
                                   Placeholders placeholders = Placeholders::Wide);
 
+// Where a statement's byte form is rebuilt from.
+struct ByteFormSource {
+  const LabelTable& Labels;
+  const KeptText& Kept;
+  RebuildSite Site;
+};
+
 // The same statement with placeholders that fit a byte, which statement assembly tries should
-// the encoder refuse the wide ones: only for an instruction that waits for labels (not
-// `allLabelsKnown`), and only when its digits fit.
-std::optional<RebuiltStatement> ByteForm(const LabelTable& labels, const KeptText& kept,
-                                         const RebuildSite& site, StatementKind kind,
-                                         bool allLabelsKnown);
+// the encoder refuse the wide ones: only when its digits fit.
+std::optional<RebuiltStatement> ByteForm(const ByteFormSource& source);
 
 // After a "=" statement: when it gave the line's label a final value, the statements waiting for
 // that label follow.

@@ -10,6 +10,7 @@
 #include "assembly/directives.h"
 #include "assembly/label_like_numbers.h"
 #include "assembly/line_assembly_service.h"
+#include "assembly/reassembly.h"
 #include "listing/layout.h"
 #include "listing/listing.h"
 #include "listing/messages.h"
@@ -87,9 +88,11 @@ StatementResult AssembleInstruction(const StatementParts& parts, const Statement
   ServiceResult result = Encode(parts, call, Prepare(call.Text, prepared));
   // A placeholder that fits no byte must not cost the statement its room: with placeholders that
   // fit one it takes the room its final value will need, and is assembled again with that value.
-  if (PlaceholderMayBeTheCause(result) && call.ByteText) {
-    ServiceResult retry = Encode(parts, call, Prepare(*call.ByteText, prepared));
-    if (!std::holds_alternative<EncoderError>(retry)) result = retry;
+  if (PlaceholderMayBeTheCause(result) && !call.AllLabelsKnown && call.ByteFormFrom) {
+    if (std::optional<RebuiltStatement> byteForm = ByteForm(*call.ByteFormFrom)) {
+      ServiceResult retry = Encode(parts, call, Prepare(byteForm->Text.View(), prepared));
+      if (!std::holds_alternative<EncoderError>(retry)) result = retry;
+    }
   }
 
   if (const auto* error = std::get_if<EncoderError>(&result)) {

@@ -18,6 +18,7 @@
 namespace asm88 {
 
 class LineAssemblyService;
+struct ByteFormSource;
 struct LabelTable;
 struct ListingState;
 
@@ -50,9 +51,10 @@ struct StatementCall {
   // on; a statement that needs more stores nothing, its end as far as it would reach, for the
   // caller to see.
   std::uint16_t RoomEnd = 0;
-  // The same instruction with placeholders that fit a byte (a branch to its own location), or
-  // none. It is tried when the encoder refuses Text with its placeholders.
-  std::optional<std::string_view> ByteText = {};
+  // Where the same instruction with placeholders that fit a byte (a branch to its own location)
+  // is rebuilt from, or none. It is rebuilt and tried only when the encoder refuses Text with its
+  // placeholders, while labels are still to come.
+  const ByteFormSource* ByteFormFrom = nullptr;
   // First assembly: the statement as the line wrote it, for its messages.
   StatementAsRead AsRead = {};
 };

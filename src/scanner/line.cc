@@ -225,19 +225,20 @@ void EndStatement(LineRecord& line, const ReassemblyParts& parts) {
   } else {
     const StatementKind kind = KindOf(line.Statement.View());
     const bool allLabelsKnown = parts.References.ThisLine.Count == 0;
-    std::optional<RebuiltStatement> byteForm = ByteForm(
-        parts.Labels, parts.References.Text,
-        {parts.References.Text.Start, parts.Image.Location, line.LabelIndex}, kind, allLabelsKnown);
-    StatementResult result = AssembleStatement(
-        parts, {.Text = line.Statement.View(),
-                .Location = parts.Image.Location,
-                .LineNumber = line.Number,
-                .FirstAssembly = true,
-                .EquateLabel = line.LabelIndex,
-                .AllLabelsKnown = allLabelsKnown,
-                .Placeholders = line.Statement.Placeholders,
-                .ByteText = byteForm ? std::optional(byteForm->Text.View()) : std::nullopt,
-                .AsRead = AsRead(line, parts.References.Text)});
+    const ByteFormSource byteForm{
+        parts.Labels,
+        parts.References.Text,
+        {parts.References.Text.Start, parts.Image.Location, line.LabelIndex}};
+    StatementResult result =
+        AssembleStatement(parts, {.Text = line.Statement.View(),
+                                  .Location = parts.Image.Location,
+                                  .LineNumber = line.Number,
+                                  .FirstAssembly = true,
+                                  .EquateLabel = line.LabelIndex,
+                                  .AllLabelsKnown = allLabelsKnown,
+                                  .Placeholders = line.Statement.Placeholders,
+                                  .ByteFormFrom = &byteForm,
+                                  .AsRead = AsRead(line, parts.References.Text)});
     parts.Image.Location = result.End;
     PassOnEquate(parts, kind, line.LabelIndex);
     RecordFirstAssembly(parts.References, parts.Image.Location, result.Assumed(),
