@@ -154,6 +154,15 @@ const std::uint8_t* TakeStatementBytes(LineRecord& line, KeptText& kept, std::ui
   return next;
 }
 
+// Where the blanks from `next` on end, which in AfterLabel neither leave it nor are read there.
+const std::uint8_t* BlanksAfterLabel(const std::uint8_t* next, const std::uint8_t* end) {
+  while (next != end &&
+         NextState(ScannerState::AfterLabel, ClassOfByte[*next]) == ScannerState::AfterLabel) {
+    ++next;
+  }
+  return next;
+}
+
 // The "<" or ">" after "%".
 void NoteByteSelector(LineRecord& line) { line.ByteSelector = SelectorOf(line.CurrentChar); }
 
@@ -426,12 +435,15 @@ void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& par
       }
       if (index < INT16_MAX) ++index;
       prev = state;
+      // Runs of bytes that do nothing but stay in their state are taken at once: most of a
+      // statement, and the blanks before it.
+      const std::uint8_t* const from = next;
       if (state == ScannerState::InStatement) {
-        const std::uint8_t* const from = next;
         next = TakeStatementBytes(line, parts.References.Text, openQuote, next, end);
-        index =
-            static_cast<std::int16_t>(std::min<std::ptrdiff_t>(INT16_MAX, index + (next - from)));
+      } else if (state == ScannerState::AfterLabel) {
+        next = BlanksAfterLabel(next, end);
       }
+      index = static_cast<std::int16_t>(std::min<std::ptrdiff_t>(INT16_MAX, index + (next - from)));
     } while (next != end && state != ScannerState::FormatError && state != ScannerState::EndOfLine);
     showRead();
     source.PassOver(static_cast<std::size_t>(next - bytes.data()));
