@@ -64,11 +64,17 @@ using PreparedText = std::array<char, StatementTextSize>;
 std::string_view Prepare(std::string_view text, PreparedText& prepared) {
   while (!text.empty() && static_cast<unsigned char>(text.back()) < 0x21) text.remove_suffix(1);
   const std::size_t length = std::min(text.size(), prepared.size());
-  std::uint8_t openQuote = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    char c = text[i];
-    TrackQuote(openQuote, static_cast<std::uint8_t>(c));
-    prepared[i] = openQuote == 0 ? UpperCase(c) : c;
+  std::size_t i = 0;
+  while (i < length) {
+    for (; i < length && !IsQuote(static_cast<std::uint8_t>(text[i])); ++i) {
+      prepared[i] = UpperCase(text[i]);
+    }
+    if (i == length) break;
+    // Quoted: as written up to the quote that opened it (a doubled one opens it again).
+    const char quote = text[i];
+    prepared[i++] = quote;
+    for (; i < length && text[i] != quote; ++i) prepared[i] = text[i];
+    if (i < length) prepared[i++] = quote;
   }
   return {prepared.data(), length};
 }

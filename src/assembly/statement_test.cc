@@ -61,12 +61,15 @@ TEST(AssembleStatement, HandsTheServiceUpperCaseTextWithoutTrailingBlanks) {
   h.Script.Answers["MOV AX,'a'"] = Encoded({0xB8, 0x61, 0x00});
   h.Script.Answers["MOV AX,BX"] = Encoded({0x89, 0xD8});
   h.Script.Answers["CMP AX,\"a'\"+'b\"'"] = Encoded({0x90});
+  h.Script.Answers["CMP AL,'x''y'+Z"] = Encoded({0x91});  // a doubled quote stays quoted
+  h.Script.Answers["MOV AL,'ab c"] = Encoded({0x92});     // quoted to the end
   h.Assemble(
       " mov ax,'a'\r\n MOV AX,BX   ;three blanks before the comment\r\n"
-      " cmp ax,\"a'\"+'b\"'  \r\n");
+      " cmp ax,\"a'\"+'b\"'  \r\n cmp al,'x''y'+z\r\n mov al,'ab c\r\n");
   EXPECT_EQ(h.Script.Received,
-            (std::vector<std::string>{"MOV AX,'a'", "MOV AX,BX", "CMP AX,\"a'\"+'b\"'"}));
-  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x61, 0x00, 0x89, 0xD8, 0x90}));
+            (std::vector<std::string>{"MOV AX,'a'", "MOV AX,BX", "CMP AX,\"a'\"+'b\"'",
+                                      "CMP AL,'x''y'+Z", "MOV AL,'ab c"}));
+  EXPECT_EQ(h.Object(), (Bytes{0xB8, 0x61, 0x00, 0x89, 0xD8, 0x90, 0x91, 0x92}));
 }
 
 TEST(AssembleStatement, ShowsEveryKindOfResultOfAFirstAssembly) {
