@@ -158,17 +158,23 @@ void WarnOfLabelLikeNumbers(const StatementParts& parts, const StatementCall& ca
   }
 }
 
+// Returned straight from each kind's assembly, which spares moving the outcome.
+StatementResult AssembleOfKind(const StatementParts& parts, const StatementCall& call,
+                               StatementKind kind) {
+  switch (kind) {
+    case StatementKind::Directive: return AssembleDirective(parts, call);
+    case StatementKind::Equate: return AssignEquate(parts, call);
+    case StatementKind::Instruction: return AssembleInstruction(parts, call);
+    case StatementKind::Empty: break;
+  }
+  return {call.Location, Stored{}};
+}
+
 }  // namespace
 
 StatementResult AssembleStatement(const StatementParts& parts, const StatementCall& call) {
-  StatementResult result{call.Location, Stored{}};
   const StatementKind kind = KindOf(call.Text);
-  switch (kind) {
-    case StatementKind::Empty: break;
-    case StatementKind::Directive: result = AssembleDirective(parts, call); break;
-    case StatementKind::Equate: result = AssignEquate(parts, call); break;
-    case StatementKind::Instruction: result = AssembleInstruction(parts, call); break;
-  }
+  StatementResult result = AssembleOfKind(parts, call, kind);
   if (call.FirstAssembly && kind != StatementKind::Empty) {
     WarnOfLabelLikeNumbers(parts, call, result.End);
   }
