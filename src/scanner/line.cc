@@ -154,23 +154,23 @@ const std::uint8_t* TakeStatementBytes(LineRecord& line, KeptText& kept, std::ui
   return next;
 }
 
-// The name characters of a reference from `next` on, up to the one that ends it or fills the
-// kept text: kept, and the first eight put in the name from `index` on, as a step of each would.
-// Gives where it stopped.
-const std::uint8_t* TakeReferenceName(LineRecord& line, KeptText& kept, std::int16_t index,
-                                      const std::uint8_t* next, const std::uint8_t* end) {
-  const std::size_t room = std::min(static_cast<std::size_t>(KeptTextSize - kept.Next),
-                                    static_cast<std::size_t>(end - next));
+// The name characters from `next` on in `state`, a label field or a reference, up to the one
+// that ends the name: the first eight put in `name` from `index` on, and a reference's kept as
+// well (up to the kept text's room), as a step of each would. Gives where it stopped.
+const std::uint8_t* TakeNameChars(ScannerState state, LabelName8& name, KeptText* kept,
+                                  std::int16_t index, const std::uint8_t* next,
+                                  const std::uint8_t* end) {
+  std::size_t room = static_cast<std::size_t>(end - next);
+  if (kept != nullptr) room = std::min(room, static_cast<std::size_t>(KeptTextSize - kept->Next));
   const std::uint8_t* const from = next;
   const std::uint8_t* const last = next + room;
-  char* const keptAt = kept.Chars.data() + kept.Next;
-  for (; next != last && NextState(ScannerState::InOperandLabel, ClassOfByte[*next]) ==
-                             ScannerState::InOperandLabel;
-       ++next) {
-    keptAt[next - from] = static_cast<char>(*next);
-    PutNameChar(line.OperandLabel, static_cast<int>(index + (next - from)), *next);
+  for (; next != last && NextState(state, ClassOfByte[*next]) == state; ++next) {
+    PutNameChar(name, static_cast<int>(index + (next - from)), *next);
   }
-  kept.Next = static_cast<std::uint16_t>(kept.Next + (next - from));
+  if (kept != nullptr) {
+    std::copy(from, next, kept->Chars.begin() + kept->Next);
+    kept->Next = static_cast<std::uint16_t>(kept->Next + (next - from));
+  }
   return next;
 }
 
@@ -456,14 +456,16 @@ void ReadLine(LineRecord& line, SourceReader& source, const ReassemblyParts& par
       if (index < INT16_MAX) ++index;
       prev = state;
       // Runs of bytes that do nothing but stay in their state are taken at once: most of a
-      // statement, the blanks before it and the names of references.
+      // statement, the blanks before it, and names.
       const std::uint8_t* const from = next;
       if (state == ScannerState::InStatement) {
         next = TakeStatementBytes(line, parts.References.Text, openQuote, next, end);
       } else if (state == ScannerState::AfterLabel) {
         next = BlanksAfterLabel(next, end);
       } else if (state == ScannerState::InOperandLabel) {
-        next = TakeReferenceName(line, parts.References.Text, index, next, end);
+        next = TakeNameChars(state, line.OperandLabel, &parts.References.Text, index, next, end);
+      } else if (state == ScannerState::InLabel) {
+        next = TakeNameChars(state, line.LabelName, nullptr, index, next, end);
       }
       index = static_cast<std::int16_t>(std::min<std::ptrdiff_t>(INT16_MAX, index + (next - from)));
     } while (next != end && state != ScannerState::FormatError && state != ScannerState::EndOfLine);
