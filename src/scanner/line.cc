@@ -374,10 +374,13 @@ void Act(LineRecord& line, const ReassemblyParts& parts, ScannerState prev, Scan
   }
 }
 
-// The first line end (a CR or a LF) from `next` on, or `end`.
+// The first line end (a CR or a LF) from `next` on, or `end`. No byte above CR is one, so the
+// few at or below it (a tab, say) are the only ones looked at twice.
 const std::uint8_t* LineEndIn(const std::uint8_t* next, const std::uint8_t* end) {
-  while (next != end && *next != CR && *next != LF) ++next;
-  return next;
+  for (;; ++next) {
+    while (next != end && *next > CR) ++next;
+    if (next == end || *next == CR || *next == LF) return next;
+  }
 }
 
 }  // namespace
