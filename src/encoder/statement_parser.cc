@@ -205,19 +205,16 @@ bool ScanCharacterConstant(std::string_view text, std::size_t& i, std::uint16_t&
   return false;
 }
 
-// How far the parser looks ahead of its position: a segment override before '['.
-constexpr int MaxLookAhead = 2;
-
-// Ends the list with an End or Bad token at tokens[last], written again for
-// each token the parser may look ahead, so that it needs no bounds checks.
-// Returns the count of tokens.
+// Ends the list with an End or Bad token at tokens[last]; returns the count of
+// tokens. The parser looks past a token only when it is a word, and the list
+// ends in a token that is none, so it never reads past that last token.
 int EndList(Token* tokens, int last, TokenKind kind) {
-  for (int k = 0; k <= MaxLookAhead; ++k) tokens[last + k] = Token{kind, 0, 0, 0, 0};
+  tokens[last] = Token{kind, 0, 0, 0, 0};
   return last + 1;
 }
 
 // Splits the text into tokens; the list ends with End, or with Bad at the
-// first character that no token can hold. tokens holds MaxTokens + MaxLookAhead.
+// first character that no token can hold. tokens holds MaxTokens.
 int Tokenize(std::string_view text, Token* tokens) {
   int count = 0;
   std::size_t i = 0;
@@ -525,7 +522,7 @@ class Parser {
   }
 
   std::string_view Text;
-  Token Tokens[MaxTokens + MaxLookAhead];
+  Token Tokens[MaxTokens];
   int TokenCount;
   int Position = 0;
 };
