@@ -1,7 +1,6 @@
 #include "listing/listing.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -51,7 +50,7 @@ void ShowSourceText(Screen& screen, std::span<const std::uint8_t> bytes, int fir
         next + std::min<std::ptrdiff_t>(end - next, LastEchoColumn + 1 - screen.CursorColumn());
     while (next != last && *next >= 0x20) ++next;
     if (next != stretch) {
-      screen.Write(
+      screen.WritePrintable(
           {reinterpret_cast<const char*>(stretch), static_cast<std::size_t>(next - stretch)});
     } else {
       if (*next == '\t') ShowSourceChar(screen, '\t', firstColumn);
@@ -66,7 +65,6 @@ void CaptureScreenLine(ListingState& listing) {
   int row = screen.CursorRow() - 1;
   // Every call point follows a line end, so row 0 cannot occur; should it, the
   // line is empty rather than read from outside the screen.
-  std::array<char, Screen::Columns> text;
   // Buffered: FlushDump puts the lines on disk wherever the run waits or ends.
   if (row >= 1) {
     // A line that wrapped past column 80 (a header with a long path) is kept whole, as far
@@ -75,7 +73,7 @@ void CaptureScreenLine(ListingState& listing) {
     while (first > 1 && screen.RowWrapped(first - 1)) --first;
     for (int wrapped = first; wrapped < row; ++wrapped)
       listing.DumpFile->Write(screen.RowText(wrapped));
-    listing.DumpFile->Write(screen.TrimmedRow(row, text));
+    listing.DumpFile->Write(screen.TrimmedRow(row));
   }
   listing.DumpFile->Write("\r\n");
 }

@@ -1,8 +1,6 @@
 #include "platform/screen.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstring>
 
 #include "platform/run_stop.h"
@@ -17,27 +15,12 @@ constexpr std::uint8_t Backspace = 0x08;
 constexpr std::uint8_t LineFeedCode = 0x0A;
 constexpr std::uint8_t CarriageReturnCode = 0x0D;
 
-// Four cells as one word, so that the blanks that end most rows are passed over four at a time.
-using FourCells = std::array<Cell, 4>;
-static_assert(sizeof(FourCells) == sizeof(std::uint64_t));
-constexpr std::uint64_t AsWord(Cell cell) {
-  return std::bit_cast<std::uint64_t>(FourCells{cell, cell, cell, cell});
-}
-constexpr std::uint64_t CharBits = AsWord(Cell{0xFF, Intensity{}});
-constexpr std::uint64_t FourBlanks = AsWord(Cell{' ', Intensity{}});
-
-// What a scroll brings in, copied as a whole rather than cell by cell.
-constexpr std::array<Cell, Screen::Columns> BlankRow = [] {
-  std::array<Cell, Screen::Columns> row;
-  row.fill(Cell{});
-  return row;
-}();
-
 }  // namespace
 
 Screen::Screen(int rows)
     : RowCount(std::max(rows, 2)),
-      Cells(RowCount * Columns),
+      Chars(static_cast<std::size_t>(RowCount) * Columns, ' '),
+      Attrs(static_cast<std::size_t>(RowCount) * Columns, Intensity::Normal),
       RowDamage(RowCount),
       Wrapped(RowCount, 0),
       Extent(RowCount, 0) {
@@ -45,7 +28,8 @@ Screen::Screen(int rows)
 }
 
 void Screen::ClearScreen() {
-  std::fill(Cells.begin(), Cells.end(), Cell{});
+  std::fill(Chars.begin(), Chars.end(), ' ');
+  std::fill(Attrs.begin(), Attrs.end(), Intensity::Normal);
   std::fill(Wrapped.begin(), Wrapped.end(), 0);
   std::fill(Extent.begin(), Extent.end(), 0);
   Top = 0;
@@ -67,7 +51,8 @@ void Screen::MoveCursor(int column, int row) {
 
 void Screen::Locate() {
   int index = Index(Row);
-  Line = &Cells[index * Columns];
+  LineChars = &Chars[static_cast<std::size_t>(index) * Columns];
+  LineAttrs = &Attrs[static_cast<std::size_t>(index) * Columns];
   LineDamage = &RowDamage[index];
   LineExtent = &Extent[index];
 }
@@ -93,7 +78,8 @@ void Screen::WriteCharSlowly(std::uint8_t c) {
     Control(c);
     return;
   }
-  Line[Column - 1] = Cell{c, Attr};
+  LineChars[Column - 1] = static_cast<char>(c);
+  LineAttrs[Column - 1] = Attr;
   if (Column < LineDamage->From) LineDamage->From = Column;
   if (Column > LineDamage->To) LineDamage->To = Column;
   if (Column > *LineExtent) *LineExtent = Column;
@@ -117,25 +103,37 @@ void Screen::Write(std::string_view text) {
   }
 }
 
+void Screen::WritePrintable(std::string_view text) {
+  // As Write goes, without looking for codes that act.
+  while (!text.empty()) {
+    std::string_view stretch = text.substr(0, Columns - Column);
+    Store(stretch);
+    text.remove_prefix(stretch.size());
+    if (text.empty()) return;
+    WriteChar(static_cast<std::uint8_t>(text.front()));
+    text.remove_prefix(1);
+  }
+}
+
 std::size_t Screen::StoreStretch(std::string_view chars) {
+  std::size_t count = 0;
+  while (count < chars.size() && !Acts(static_cast<std::uint8_t>(chars[count]))) ++count;
+  Store(chars.substr(0, count));
+  return count;
+}
+
+void Screen::Store(std::string_view chars) {
   // Asked once for the stretch, which is at most the rest of one row.
   CheckBreak();
-  const Intensity attr = Attr;
-  Cell* const cells = Line + (Column - 1);
-  std::size_t count = 0;
-  for (; count < chars.size(); ++count) {
-    const auto c = static_cast<std::uint8_t>(chars[count]);
-    if (Acts(c)) break;
-    cells[count] = Cell{c, attr};
-  }
-  if (count == 0) return 0;
-  const int last = Column + static_cast<int>(count) - 1;
+  if (chars.empty()) return;
+  std::memcpy(LineChars + (Column - 1), chars.data(), chars.size());
+  std::memset(LineAttrs + (Column - 1), static_cast<int>(Attr), chars.size());
+  const int last = Column + static_cast<int>(chars.size()) - 1;
   if (Column < LineDamage->From) LineDamage->From = Column;
   if (last > LineDamage->To) LineDamage->To = last;
   if (last > *LineExtent) *LineExtent = last;
   AnyDamage = true;
   Column = last + 1;
-  return count;
 }
 
 void Screen::WriteDecimal(unsigned long value) {
@@ -161,38 +159,21 @@ void Screen::CarriageReturn() {
   Control(CarriageReturnCode);
 }
 
-Screen::RowView Screen::RowCells(int row) const {
-  return RowView(Cells.data() + Index(std::clamp(row, 1, RowCount)) * Columns, Columns);
+std::string_view Screen::RowChars(int row) const {
+  return {&Chars[static_cast<std::size_t>(Index(std::clamp(row, 1, RowCount))) * Columns], Columns};
 }
 
-std::string Screen::RowText(int row) const {
-  std::string text(Columns, ' ');
-  if (row < 1 || row > RowCount) return text;
-  RowView cells = RowCells(row);
-  for (int column = 0; column < Columns; ++column)
-    text[column] = static_cast<char>(cells[column].Char);
-  return text;
+std::span<const Intensity, Screen::Columns> Screen::RowAttributes(int row) const {
+  return std::span<const Intensity, Columns>(
+      &Attrs[static_cast<std::size_t>(Index(std::clamp(row, 1, RowCount))) * Columns], Columns);
 }
 
-std::string_view Screen::TrimmedRow(int row, std::array<char, Columns>& text) const {
-  RowView cells = RowCells(row);
+std::string_view Screen::TrimmedRow(int row) const {
   // Nothing was written beyond the row's extent since it was blank.
+  std::string_view chars = RowChars(row);
   int length = Extent[Index(std::clamp(row, 1, RowCount))];
-  for (std::uint64_t four; length >= 4; length -= 4) {
-    std::memcpy(&four, &cells[length - 4], sizeof four);
-    if ((four & CharBits) != FourBlanks) break;
-  }
-  while (length > 0 && cells[length - 1].Char == ' ') --length;
-  // Four cells a step as well; the rest one by one.
-  int column = 0;
-  for (; column + 4 <= length; column += 4) {
-    text[column] = static_cast<char>(cells[column].Char);
-    text[column + 1] = static_cast<char>(cells[column + 1].Char);
-    text[column + 2] = static_cast<char>(cells[column + 2].Char);
-    text[column + 3] = static_cast<char>(cells[column + 3].Char);
-  }
-  for (; column < length; ++column) text[column] = static_cast<char>(cells[column].Char);
-  return {text.data(), static_cast<std::size_t>(length)};
+  while (length > 0 && chars[length - 1] == ' ') --length;
+  return chars.substr(0, static_cast<std::size_t>(length));
 }
 
 void Screen::Flush() {
@@ -232,7 +213,7 @@ void Screen::StopForBreak() {
 
 bool Screen::HoldsFromCursor() const {
   for (int column = Column; column <= Columns; ++column) {
-    if (Line[column - 1].Char != ' ') return true;
+    if (LineChars[column - 1] != ' ') return true;
   }
   return false;
 }
@@ -246,7 +227,9 @@ void Screen::LineFeed() {
   }
   if (Observer != nullptr) Observer->Scrolling();
   // The top row becomes the new last row, blank.
-  std::copy(BlankRow.begin(), BlankRow.end(), Cells.begin() + Top * Columns);
+  std::memset(&Chars[static_cast<std::size_t>(Top) * Columns], ' ', Columns);
+  std::memset(&Attrs[static_cast<std::size_t>(Top) * Columns], static_cast<int>(Intensity::Normal),
+              Columns);
   RowDamage[Top] = Damage{};
   Wrapped[Top] = 0;
   Extent[Top] = 0;

@@ -64,7 +64,6 @@ class BreakCheck {
 class Screen {
  public:
   static constexpr int Columns = 80;
-  using RowView = std::span<const Cell, Columns>;
 
   // Columns From..To of a row written since the damage was last cleared;
   // empty when From > To.
@@ -106,9 +105,12 @@ class Screen {
     if (column > *LineExtent) *LineExtent = column;
     AnyDamage = true;
     Column = column + 1;
-    Line[column - 1] = Cell{c, Attr};
+    LineAttrs[column - 1] = Attr;
+    LineChars[column - 1] = static_cast<char>(c);
   }
   void Write(std::string_view text);
+  // As Write, for text that holds no code that acts (the caller has looked): copied as it is.
+  void WritePrintable(std::string_view text);
   void WriteDecimal(unsigned long value);
   void EndLine();  // 0Dh then 0Ah
   void CarriageReturn();
@@ -116,15 +118,18 @@ class Screen {
   std::uint8_t ReadScreenChar(int column, int row) const { return CellAt(column, row).Char; }
   Cell CellAt(int column, int row) const {
     if (column < 1 || column > Columns || row < 1 || row > RowCount) return Cell{};
-    return Cells[Index(row) * Columns + column - 1];
+    std::size_t at = static_cast<std::size_t>(Index(row)) * Columns + column - 1;
+    return Cell{static_cast<std::uint8_t>(Chars[at]), Attrs[at]};
   }
-  RowView RowCells(int row) const;     // row from 1 to Rows()
-  std::string RowText(int row) const;  // all 80 characters of a row
+  // A row's characters and their attributes, row from 1 to Rows(); valid until the next write.
+  std::string_view RowChars(int row) const;
+  std::span<const Intensity, Columns> RowAttributes(int row) const;
+  std::string RowText(int row) const { return std::string(RowChars(row)); }  // all 80 characters
   // Whether the row was left by a wrap after its column 80: it and the next row are one line.
   bool RowWrapped(int row) const { return row >= 1 && row <= RowCount && Wrapped[Index(row)]; }
   // The characters of a row up to its last one that is not blank, as a listing file holds the
-  // row; they are copied to `text`, which the view shows.
-  std::string_view TrimmedRow(int row, std::array<char, Columns>& text) const;
+  // row; valid until the next write.
+  std::string_view TrimmedRow(int row) const;
   void Flush();
 
   // What changed since a renderer last showed the screen. A row keeps its
@@ -159,6 +164,7 @@ class Screen {
   // how many. The break is asked about once before them, and the cursor and the damage move
   // once for all of them.
   std::size_t StoreStretch(std::string_view chars);
+  void Store(std::string_view chars);  // as StoreStretch, for characters none of which acts
   bool BreakAsked() {
     return Break != nullptr && !InBreak && Break->MayBeRequested() && Break->BreakRequested();
   }
@@ -172,13 +178,17 @@ class Screen {
   int Row = 1;
   int Top = 0;  // index of the top row
   Intensity Attr = Intensity::Normal;
-  std::vector<Cell> Cells;
+  // The cells by ring index, a row's characters apart from their attributes, so that a row's
+  // text is copied to and from the screen as it stands.
+  std::vector<char> Chars;
+  std::vector<Intensity> Attrs;
   std::vector<Damage> RowDamage;
   std::vector<std::uint8_t> Wrapped;  // by ring index
   // By ring index: the last column written since the row was blank, 0 for none, where trimming
   // the row starts.
   std::vector<int> Extent;
-  Cell* Line = nullptr;  // the cursor's row
+  char* LineChars = nullptr;  // the cursor's row
+  Intensity* LineAttrs = nullptr;
   Damage* LineDamage = nullptr;
   int* LineExtent = nullptr;
   bool AnyDamage = false;

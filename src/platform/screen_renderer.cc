@@ -438,39 +438,32 @@ void TerminalRenderer::Repaint() {
 }
 
 void TerminalRenderer::RenderRow(int row, int from, int to) {
-  Screen::RowView cells = Display.RowCells(row);
+  std::string_view chars = Display.RowChars(row);
+  std::span<const Intensity, Screen::Columns> attrs = Display.RowAttributes(row);
+  auto charAt = [&](int column) { return static_cast<std::uint8_t>(chars[column - 1]); };
   int& blankFrom = BlankFrom(row);
   int last = to;
-  while (last >= from && last >= blankFrom && cells[last - 1].Char == ' ') --last;
+  while (last >= from && last >= blankFrom && charAt(last) == ' ') --last;
   if (last < from) return;
   MoveTo(from, row);
   for (int column = from; column <= last;) {
     int plain = column;
     // A blank looks the same in every intensity.
-    while (plain <= last && cells[plain - 1].Char >= 0x20 && cells[plain - 1].Char < 0x7F &&
-           (cells[plain - 1].Char == ' ' ||
-            (AttributeKnown && cells[plain - 1].Attr == TermAttribute))) {
+    while (plain <= last && charAt(plain) >= 0x20 && charAt(plain) < 0x7F &&
+           (charAt(plain) == ' ' || (AttributeKnown && attrs[plain - 1] == TermAttribute))) {
       ++plain;
     }
     if (plain > column) {
-      AppendPlain(cells, column, plain - 1);
+      Out.append(chars.substr(column - 1, plain - column));
       column = plain;
       continue;
     }
-    SetAttribute(cells[column - 1].Attr);
-    AppendGlyph(Out, cells[column - 1].Char);
+    SetAttribute(attrs[column - 1]);
+    AppendGlyph(Out, charAt(column));
     ++column;
   }
   TermColumn = last < Width ? last + 1 : 0;
   if (last >= blankFrom) blankFrom = last + 1;
-}
-
-void TerminalRenderer::AppendPlain(Screen::RowView cells, int from, int to) {
-  std::size_t at = Out.size();
-  Out.resize(at + static_cast<std::size_t>(to - from + 1));
-  char* out = Out.data() + at;
-  for (int column = from; column <= to; ++column)
-    *out++ = static_cast<char>(cells[column - 1].Char);
 }
 
 int& TerminalRenderer::BlankFrom(int row) {
@@ -558,14 +551,13 @@ void PlainRenderer::Finish() {
 }
 
 void PlainRenderer::EmitRowsBefore(int row) {
-  std::array<char, Screen::Columns> text;
   for (; NextRow < row; ++NextRow) {
     // A row that wrapped goes on in the next: one line, whole, as the program wrote it.
     if (Display.RowWrapped(NextRow)) {
       Output.Text += Display.RowText(NextRow);
       continue;
     }
-    Output.Text += Display.TrimmedRow(NextRow, text);
+    Output.Text += Display.TrimmedRow(NextRow);
     Output.Text += '\n';
   }
 }

@@ -137,7 +137,6 @@ class TerminalRenderer : public ScreenObserver {
   void Render();
   void Repaint();
   void RenderRow(int row, int from, int to);
-  void AppendPlain(Screen::RowView cells, int from, int to);
   int& BlankFrom(int row);
   void MoveTo(int column, int row);
   void MoveToRow(int row);

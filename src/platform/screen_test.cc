@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/run_stop.h"
@@ -261,8 +261,7 @@ TEST(ScreenModel, ARowTrimsToItsLastCharacterWhateverWroteIt) {
     Screen screen(3);
     screen.ClearScreen();
     c.Write(screen);
-    std::array<char, Screen::Columns> text;
-    EXPECT_EQ(screen.TrimmedRow(1, text), c.Row1) << c.What;
+    EXPECT_EQ(screen.TrimmedRow(1), c.Row1) << c.What;
   }
 }
 
@@ -288,9 +287,7 @@ TEST(ScreenModel, RowsReadBackAfterAnyNumberOfScrolls) {
         EXPECT_EQ(Trimmed(screen, row), expected)
             << rows << " rows, " << lines << " lines, row " << row;
         // As a listing file takes it, without the trailing blanks.
-        std::array<char, Screen::Columns> text;
-        text.fill('?');
-        EXPECT_EQ(screen.TrimmedRow(row, text), expected)
+        EXPECT_EQ(screen.TrimmedRow(row), expected)
             << rows << " rows, " << lines << " lines, row " << row;
         EXPECT_EQ(screen.ReadScreenChar(1, row), row <= last ? 'l' : ' ');
       }
@@ -335,6 +332,64 @@ TEST(ScreenModel, ABreakIsAskedForEachRowOfALongWrite) {
   EXPECT_THROW(screen.Write(std::string(100, 'x')), RunStop);
   EXPECT_EQ(Trimmed(screen, 1), std::string(80, 'x'));
   EXPECT_EQ(Trimmed(screen, 2), "^C");
+}
+
+// Counts the questions and never has a break.
+struct CountingBreaks : BreakCheck {
+  int Asked = 0;
+  bool BreakRequested() override {
+    ++Asked;
+    return false;
+  }
+};
+
+// Text known to hold no code that acts goes in as Write would put it: the same cells and
+// attributes, cursor, damage, wraps and scrolls, and the break asked as often.
+TEST(ScreenModel, PrintableTextIsStoredAsWriteStoresIt) {
+  struct Case {
+    int Column;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {1, ""},
+      {1, "abc"},
+      {40, std::string(40, 'r')},
+      {79, "xy"},
+      {80, "z"},
+      {5, std::string(81, 'w')},
+      {1, std::string(250, 'l') + "\x7F\xFF"},
+  };
+  for (const Case& c : cases) {
+    Screen written(3);
+    Screen copied(3);
+    CountingBreaks writtenBreaks;
+    CountingBreaks copiedBreaks;
+    Recorder writtenCalls(written);
+    Recorder copiedCalls(copied);
+    for (auto [screen, breaks, calls] : {std::tuple{&written, &writtenBreaks, &writtenCalls},
+                                         std::tuple{&copied, &copiedBreaks, &copiedCalls}}) {
+      screen->ClearScreen();
+      screen->Write("before");
+      screen->MoveCursor(c.Column, 2);
+      screen->HighIntensity();
+      screen->SetBreakCheck(breaks);
+      screen->SetObserver(calls);
+    }
+    written.Write(c.Text);
+    copied.WritePrintable(c.Text);
+    const std::string what = std::to_string(c.Column) + ": " + c.Text;
+    for (int row = 1; row <= 3; ++row) {
+      for (int column = 1; column <= Screen::Columns; ++column)
+        EXPECT_EQ(copied.CellAt(column, row), written.CellAt(column, row)) << what;
+      EXPECT_EQ(copied.RowWrapped(row), written.RowWrapped(row)) << what;
+      EXPECT_EQ(copied.TrimmedRow(row), written.TrimmedRow(row)) << what;
+    }
+    EXPECT_EQ(Damages(copied), Damages(written)) << what;
+    EXPECT_EQ(copied.CursorColumn(), written.CursorColumn()) << what;
+    EXPECT_EQ(copied.CursorRow(), written.CursorRow()) << what;
+    EXPECT_EQ(copiedBreaks.Asked, writtenBreaks.Asked) << what;
+    EXPECT_EQ(copiedCalls.Calls, writtenCalls.Calls) << what;
+  }
 }
 
 // A break that comes with the cursor back in a finished row (after a line's bytes, the source
