@@ -72,10 +72,11 @@ void CaptureScreenLine(ListingState& listing) {
     int first = row;
     while (first > 1 && screen.RowWrapped(first - 1)) --first;
     for (int wrapped = first; wrapped < row; ++wrapped)
-      listing.DumpFile->Write(screen.RowText(wrapped));
-    listing.DumpFile->Write(screen.TrimmedRow(row));
+      listing.DumpFile->Write(screen.RowChars(wrapped));
+    listing.DumpFile->WriteLine(screen.TrimmedRow(row));
+  } else {
+    listing.DumpFile->WriteLine({});
   }
-  listing.DumpFile->Write("\r\n");
 }
 
 void FlushDump(ListingState& listing) {

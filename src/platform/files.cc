@@ -217,7 +217,7 @@ OutputFile::OutputFile(const std::string& path) : Path(path) {
     throw FileError(Path, "create", error);
   }
   Id = IdentityFrom(status);
-  Buffer.reserve(BufferSize);
+  Buffer = std::make_unique_for_overwrite<std::uint8_t[]>(BufferSize);
 }
 
 void OutputFile::Empty() {
@@ -233,7 +233,7 @@ void OutputFile::Abandon() {
   if (Descriptor < 0) return;
   ::close(Descriptor);
   Descriptor = -1;
-  Buffer.clear();
+  Used = 0;
   if (!Created) return;
   // Through a link the file made is where the link leads; it goes only while it is still the one.
   char real[PATH_MAX];
@@ -252,33 +252,44 @@ OutputFile::~OutputFile() {
   ::close(Descriptor);
 }
 
-void OutputFile::WriteByte(std::uint8_t byte) {
-  if (Descriptor < 0) throw FileError(Path, "write", EBADF);
-  Buffer.push_back(byte);
-  if (Buffer.size() >= BufferSize) Flush();
-}
+void OutputFile::WriteByte(std::uint8_t byte) { Write({reinterpret_cast<const char*>(&byte), 1}); }
 
 void OutputFile::Write(std::string_view bytes) {
   if (Descriptor < 0) throw FileError(Path, "write", EBADF);
   // The same blocks as byte by byte: each write but the last is BufferSize long.
   while (!bytes.empty()) {
-    std::size_t take = std::min(bytes.size(), BufferSize - std::min(Buffer.size(), BufferSize));
-    // As bytes, so that the piece is copied at once rather than converted one by one.
-    const auto* piece = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    Buffer.insert(Buffer.end(), piece, piece + take);
+    // Still full after a write that failed: tried again before anything more is taken.
+    if (Used == BufferSize) Flush();
+    std::size_t take = std::min(bytes.size(), BufferSize - Used);
+    std::memcpy(Buffer.get() + Used, bytes.data(), take);
+    Used += take;
     bytes.remove_prefix(take);
-    if (Buffer.size() >= BufferSize) Flush();
   }
+  if (Used == BufferSize) Flush();
+}
+
+void OutputFile::WriteLine(std::string_view text) {
+  if (Descriptor < 0 || BufferSize - Used <= text.size() + 2) {
+    Write(text);
+    Write("\r\n");
+    return;
+  }
+  // With room to spare the line end goes in beside the text, as the same blocks would hold it.
+  std::uint8_t* at = Buffer.get() + Used;
+  std::memcpy(at, text.data(), text.size());
+  at[text.size()] = '\r';
+  at[text.size() + 1] = '\n';
+  Used += text.size() + 2;
 }
 
 void OutputFile::Flush() {
   if (Descriptor < 0) {
-    if (Buffer.empty()) return;
+    if (Used == 0) return;
     throw FileError(Path, "write", EBADF);
   }
   std::size_t done = 0;
-  while (done < Buffer.size()) {
-    ssize_t count = ::write(Descriptor, Buffer.data() + done, Buffer.size() - done);
+  while (done < Used) {
+    ssize_t count = ::write(Descriptor, Buffer.get() + done, Used - done);
     if (count > 0) {
       done += static_cast<std::size_t>(count);
       continue;
@@ -291,10 +302,11 @@ void OutputFile::Flush() {
       error = EINTR;
     }
     // Keep what was not written, so that nothing is silently dropped.
-    Buffer.erase(Buffer.begin(), Buffer.begin() + static_cast<long>(done));
+    std::memmove(Buffer.get(), Buffer.get() + done, Used - done);
+    Used -= done;
     throw FileError(Path, "write", error);
   }
-  Buffer.clear();
+  Used = 0;
 }
 
 void OutputFile::Close() {
@@ -305,7 +317,7 @@ void OutputFile::Close() {
   } catch (const FileError&) {
     Descriptor = -1;
     Dropped = true;
-    Buffer.clear();
+    Used = 0;
     ::close(descriptor);
     throw;
   }

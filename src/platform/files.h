@@ -116,6 +116,7 @@ class OutputFile {
 
   void WriteByte(std::uint8_t byte);
   void Write(std::string_view bytes);
+  void WriteLine(std::string_view text);  // text then CR LF, as two Writes would
   void Flush();
   void Close();  // a failed write here drops what it did not write
   const std::string& Name() const { return Path; }
@@ -127,7 +128,8 @@ class OutputFile {
   FileIdentity Id;
   bool Created = false;
   bool Dropped = false;
-  std::vector<std::uint8_t> Buffer;
+  std::unique_ptr<std::uint8_t[]> Buffer;  // the bytes not yet written, Used of them
+  std::size_t Used = 0;
 };
 
 }  // namespace asm88

@@ -94,6 +94,32 @@ TEST(PlatformFiles, WritesReplaceTheFileAndReachItByClose) {
   EXPECT_EQ(dir.Read("KEPT.DMP"), "kept\r\n");
 }
 
+// Lines of every length up to a screen row and more, so that their ends fall at and around each
+// block's end: the file holds them whole and in order, as byte by byte writes would.
+TEST(PlatformFiles, LinesReachTheFileWholeWhereverABlockEnds) {
+  ScratchDir dir;
+  OutputFile out(dir.File("OUT.DMP"));
+  std::string expected;
+  for (int n = 0; n < 3000; ++n) {
+    std::string line(static_cast<std::size_t>(n % 90), static_cast<char>('A' + n % 26));
+    out.WriteLine(line);
+    expected += line + "\r\n";
+    if (n == 1000) {
+      out.Write("between");
+      expected += "between";
+    }
+  }
+  out.Close();
+  EXPECT_EQ(dir.Read("OUT.DMP"), expected);
+  EXPECT_THROW(out.WriteLine("closed"), FileError);
+  OutputFile full("/dev/full");
+  EXPECT_THROW(
+      {
+        for (int n = 0; n < 1000; ++n) full.WriteLine(std::string(80, 'x'));
+      },
+      FileError);
+}
+
 TEST(PlatformFiles, AFullDeviceReportsItsErrorNumber) {
   OutputFile out("/dev/full");
   out.WriteByte('x');
