@@ -48,7 +48,8 @@ void ShowSourceText(Screen& screen, std::span<const std::uint8_t> bytes, int fir
     const std::uint8_t* stretch = next;
     const std::uint8_t* const last =
         next + std::min<std::ptrdiff_t>(end - next, LastEchoColumn + 1 - screen.CursorColumn());
-    while (next != last && *next >= 0x20) ++next;
+    next += LengthAtOrAbove(
+        {reinterpret_cast<const char*>(next), static_cast<std::size_t>(last - next)}, 0x20);
     if (next != stretch) {
       screen.WritePrintable(
           {reinterpret_cast<const char*>(stretch), static_cast<std::size_t>(next - stretch)});

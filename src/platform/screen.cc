@@ -116,8 +116,13 @@ void Screen::WritePrintable(std::string_view text) {
 }
 
 std::size_t Screen::StoreStretch(std::string_view chars) {
+  // The codes that act are all below 0Eh, which most text has none of.
   std::size_t count = 0;
-  while (count < chars.size() && !Acts(static_cast<std::uint8_t>(chars[count]))) ++count;
+  for (;;) {
+    count += LengthAtOrAbove(chars.substr(count), CarriageReturnCode + 1);
+    if (count == chars.size() || Acts(static_cast<std::uint8_t>(chars[count]))) break;
+    ++count;
+  }
   Store(chars.substr(0, count));
   return count;
 }

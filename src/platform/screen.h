@@ -6,6 +6,7 @@
 #include <array>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,23 @@ struct Cell {
   Intensity Attr = Intensity::Normal;
   bool operator==(const Cell&) const = default;
 };
+
+// How many bytes from the start of `text` are at or above `bound` (at most 80h): the text that
+// can go to the screen as it stands before a control code.
+inline std::size_t LengthAtOrAbove(std::string_view text, std::uint8_t bound) {
+  // Eight bytes a step, as echoing a line's text is most of what a listing of comments costs:
+  // (word - bound in each byte) & ~word has a top bit set where a byte is below the bound,
+  // and then the bytes of that word are looked at one by one.
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  const std::uint64_t bounds = Ones * bound;
+  std::size_t count = 0;
+  for (std::uint64_t word; text.size() - count >= sizeof word; count += sizeof word) {
+    std::memcpy(&word, text.data() + count, sizeof word);
+    if (((word - bounds) & ~word & (Ones * 0x80)) != 0) break;
+  }
+  while (count < text.size() && static_cast<std::uint8_t>(text[count]) >= bound) ++count;
+  return count;
+}
 
 // Told of what a renderer cannot read from the screen model. Cells are not
 // announced one by one: a renderer reads them where the model's damage says.

@@ -334,6 +334,29 @@ TEST(ScreenModel, ABreakIsAskedForEachRowOfALongWrite) {
   EXPECT_EQ(Trimmed(screen, 2), "^C");
 }
 
+// Against the plain count: the byte below the bound at every place of texts as long as two
+// words and more, among bytes just at the bound and at the top of the range, which a word-wise
+// test could take for smaller ones.
+TEST(ScreenModel, LengthAtOrAboveStopsAtTheFirstByteBelowTheBound) {
+  for (int bound : {0x01, 0x0E, 0x20, 0x80}) {
+    for (int fill : {bound, bound + 1, 0x7F, 0x80, 0xFF}) {
+      if (fill < bound || fill > 0xFF) continue;
+      for (int below : {0, bound - 1}) {
+        for (std::size_t length = 0; length <= 19; ++length) {
+          for (std::size_t at = 0; at <= length; ++at) {
+            std::string text(length, static_cast<char>(fill));
+            if (at < length) text[at] = static_cast<char>(below);
+            EXPECT_EQ(LengthAtOrAbove(text, static_cast<std::uint8_t>(bound)), at)
+                << "bound " << bound << ", fill " << fill << ", " << below << " at " << at << " of "
+                << length;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(LengthAtOrAbove("\x20\x1F\x7F\x80\xFF\x0E\x0D", 0x0E), 6u);
+}
+
 // Counts the questions and never has a break.
 struct CountingBreaks : BreakCheck {
   int Asked = 0;
