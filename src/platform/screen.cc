@@ -174,11 +174,12 @@ std::span<const Intensity, Screen::Columns> Screen::RowAttributes(int row) const
 }
 
 std::string_view Screen::TrimmedRow(int row) const {
+  const int index = Index(std::clamp(row, 1, RowCount));
+  const char* const chars = &Chars[static_cast<std::size_t>(index) * Columns];
   // Nothing was written beyond the row's extent since it was blank.
-  std::string_view chars = RowChars(row);
-  int length = Extent[Index(std::clamp(row, 1, RowCount))];
+  int length = Extent[index];
   while (length > 0 && chars[length - 1] == ' ') --length;
-  return chars.substr(0, static_cast<std::size_t>(length));
+  return {chars, static_cast<std::size_t>(length)};
 }
 
 void Screen::Flush() {
