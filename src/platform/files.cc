@@ -19,6 +19,9 @@ namespace asm88 {
 namespace {
 
 constexpr std::size_t BufferSize = 16 * 1024;
+// An output file's blocks are larger: the dump of a long source is most of what a run writes, and
+// a block less is a system call less.
+constexpr std::size_t OutputBlockSize = 64 * 1024;
 
 FileIdentity IdentityFrom(const struct stat& status) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
@@ -217,7 +220,7 @@ OutputFile::OutputFile(const std::string& path) : Path(path) {
     throw FileError(Path, "create", error);
   }
   Id = IdentityFrom(status);
-  Buffer = std::make_unique_for_overwrite<std::uint8_t[]>(BufferSize);
+  Buffer = std::make_unique_for_overwrite<std::uint8_t[]>(OutputBlockSize);
 }
 
 void OutputFile::Empty() {
@@ -256,20 +259,20 @@ void OutputFile::WriteByte(std::uint8_t byte) { Write({reinterpret_cast<const ch
 
 void OutputFile::Write(std::string_view bytes) {
   if (Descriptor < 0) throw FileError(Path, "write", EBADF);
-  // The same blocks as byte by byte: each write but the last is BufferSize long.
+  // The same blocks as byte by byte: each write but the last is OutputBlockSize long.
   while (!bytes.empty()) {
     // Still full after a write that failed: tried again before anything more is taken.
-    if (Used == BufferSize) Flush();
-    std::size_t take = std::min(bytes.size(), BufferSize - Used);
+    if (Used == OutputBlockSize) Flush();
+    std::size_t take = std::min(bytes.size(), OutputBlockSize - Used);
     std::memcpy(Buffer.get() + Used, bytes.data(), take);
     Used += take;
     bytes.remove_prefix(take);
   }
-  if (Used == BufferSize) Flush();
+  if (Used == OutputBlockSize) Flush();
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-  if (Descriptor < 0 || BufferSize - Used <= text.size() + 2) {
+  if (Descriptor < 0 || OutputBlockSize - Used <= text.size() + 2) {
     Write(text);
     Write("\r\n");
     return;
