@@ -40,16 +40,17 @@ void WriteLinePrefix(ListingState& listing, std::uint16_t location) {
   // next line is in the start-up attribute again.
   screen.NormalIntensity();
   // The location, then the mark and the blanks before the source; fast mode shows the ":" alone.
+  // Hexadecimal digits and blanks hold no code that acts.
   std::array<char, 4 + MarkAndBlanks.size()> prefix;
   for (int i = 0; i < 4; ++i) prefix[i] = HexDigit(location >> (12 - 4 * i));
   std::copy(MarkAndBlanks.begin(), MarkAndBlanks.end(), prefix.begin() + 4);
   if (listing.FastMode) {
     screen.CarriageReturn();
-    screen.Write({prefix.data(), 5});
+    screen.WritePrintable({prefix.data(), 5});
   } else {
     screen.EndLine();
     CaptureScreenLine(listing);
-    screen.Write({prefix.data(), prefix.size()});
+    screen.WritePrintable({prefix.data(), prefix.size()});
   }
 }
 
