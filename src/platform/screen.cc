@@ -80,10 +80,7 @@ void Screen::WriteCharSlowly(std::uint8_t c) {
   }
   LineChars[Column - 1] = static_cast<char>(c);
   LineAttrs[Column - 1] = Attr;
-  if (Column < LineDamage->From) LineDamage->From = Column;
-  if (Column > LineDamage->To) LineDamage->To = Column;
-  if (Column > *LineExtent) *LineExtent = Column;
-  AnyDamage = true;
+  Written(Column, Column);
   if (Column < Columns) {
     ++Column;
   } else {
@@ -93,22 +90,21 @@ void Screen::WriteCharSlowly(std::uint8_t c) {
   }
 }
 
-void Screen::Write(std::string_view text) {
-  while (!text.empty()) {
-    text.remove_prefix(StoreStretch(text.substr(0, Columns - Column)));
-    // A code that acts, or the character for column 80, which wraps.
-    if (text.empty()) return;
-    WriteChar(static_cast<std::uint8_t>(text.front()));
-    text.remove_prefix(1);
-  }
-}
+void Screen::Write(std::string_view text) { WriteStretches<false>(text); }
 
-void Screen::WritePrintable(std::string_view text) {
-  // As Write goes, without looking for codes that act.
+void Screen::WritePrintable(std::string_view text) { WriteStretches<true>(text); }
+
+template <bool Printable>
+void Screen::WriteStretches(std::string_view text) {
   while (!text.empty()) {
     std::string_view stretch = text.substr(0, Columns - Column);
-    Store(stretch);
+    if constexpr (Printable) {
+      Store(stretch);
+    } else {
+      stretch = stretch.substr(0, StoreStretch(stretch));
+    }
     text.remove_prefix(stretch.size());
+    // A code that acts, or the character for column 80, which wraps.
     if (text.empty()) return;
     WriteChar(static_cast<std::uint8_t>(text.front()));
     text.remove_prefix(1);
@@ -134,10 +130,7 @@ void Screen::Store(std::string_view chars) {
   std::memcpy(LineChars + (Column - 1), chars.data(), chars.size());
   std::memset(LineAttrs + (Column - 1), static_cast<int>(Attr), chars.size());
   const int last = Column + static_cast<int>(chars.size()) - 1;
-  if (Column < LineDamage->From) LineDamage->From = Column;
-  if (last > LineDamage->To) LineDamage->To = last;
-  if (last > *LineExtent) *LineExtent = last;
-  AnyDamage = true;
+  Written(Column, last);
   Column = last + 1;
 }
 

@@ -183,6 +183,17 @@ class Screen {
   // once for all of them.
   std::size_t StoreStretch(std::string_view chars);
   void Store(std::string_view chars);  // as StoreStretch, for characters none of which acts
+  // Write, stretch by stretch up to each code that acts (none, when Printable) and the row's end.
+  template <bool Printable>
+  void WriteStretches(std::string_view text);
+  // Columns first to last of the cursor's row were written: the renderers' damage and the row's
+  // extent take them in.
+  void Written(int first, int last) {
+    if (first < LineDamage->From) LineDamage->From = first;
+    if (last > LineDamage->To) LineDamage->To = last;
+    if (last > *LineExtent) *LineExtent = last;
+    AnyDamage = true;
+  }
   bool BreakAsked() {
     return Break != nullptr && !InBreak && Break->MayBeRequested() && Break->BreakRequested();
   }
