@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "platform/signals.h"
 
@@ -65,31 +64,6 @@ void OpenClosedStandardDescriptors() {
   }
 }
 
-namespace {
-
-// A new file beside `target`, named after it: TARGET.xxxxxx.
-int CreateBeside(const std::string& target, std::string& name) {
-  static constexpr char Letters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  std::uint64_t seed = static_cast<std::uint64_t>(now.tv_nsec) ^
-                       (static_cast<std::uint64_t>(::getpid()) << 32) ^
-                       static_cast<std::uint64_t>(now.tv_sec);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + ".";
-    for (int n = 0; n < 6; ++n) {
-      seed = seed * 6364136223846793005u + 1442695040888963407u;
-      name += Letters[(seed >> 33) % (sizeof Letters - 1)];
-    }
-    int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-}  // namespace
-
 bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) {
   char real[PATH_MAX];
   struct stat old {};
@@ -97,8 +71,9 @@ bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) 
       !S_ISREG(old.st_mode) || old.st_nlink > 1) {
     return false;
   }
-  std::string name;
-  int fd = CreateBeside(real, name);
+  // A new file beside the old one, named after it (TARGET.xxxxxx), that takes its place when whole.
+  std::string name = std::string(real) + ".XXXXXX";
+  int fd = ::mkstemp(name.data());
   if (fd < 0) return false;
   auto fail = [&](const char* operation, int error) {
     if (fd >= 0) ::close(fd);
