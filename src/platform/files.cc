@@ -81,21 +81,31 @@ bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) 
     throw FileError(path, operation, error);
   };
   if (::fchmod(fd, old.st_mode & 07777) != 0) fail("create", errno);
-  while (!bytes.empty()) {
-    ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes = bytes.subspan(static_cast<std::size_t>(count));
-    } else if (count < 0 && errno == EINTR) {
-      continue;
-    } else {
-      fail("write", count < 0 ? errno : EIO);
-    }
-  }
+  int error = WriteAll(fd, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  if (error != 0) fail("write", error);
   int closed = ::close(fd);
   fd = -1;
   if (closed != 0 && errno != EINTR) fail("close", errno);
   if (::rename(name.c_str(), real) != 0) fail("create", errno);
   return true;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) {
+      pollfd ready{fd, POLLOUT, 0};
+      ::poll(&ready, 1, 1000);
+      continue;
+    }
+    return count < 0 ? errno : EIO;
+  }
+  return 0;
 }
 
 FileError::FileError(std::string path, std::string operation, int errorNumber)

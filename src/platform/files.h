@@ -101,6 +101,10 @@ class InputFile {
 // FileError for `path`, the old file left as it was.
 bool ReplaceWhole(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Writes all of `bytes` to fd, waiting for room on a descriptor that has none: 0, or the error
+// number once the output failed (EPIPE: a closed pipe).
+int WriteAll(int fd, std::string_view bytes);
+
 // A file created (or replaced) and written byte by byte. Opening leaves what the file holds, so
 // that it can first be told apart from the files it must not be; Empty() then cuts it.
 class OutputFile {

@@ -85,24 +85,6 @@ class ScrollLockLetThrough {
 
 }  // namespace
 
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-      continue;
-    }
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0 && errno == EAGAIN) {
-      pollfd ready{fd, POLLOUT, 0};
-      ::poll(&ready, 1, 1000);
-      continue;
-    }
-    return count < 0 ? errno : EIO;
-  }
-  return 0;
-}
-
 void AppendGlyph(std::string& out, std::uint8_t c) {
   if (c >= 0x20 && c < 0x7F) {
     out += static_cast<char>(c);

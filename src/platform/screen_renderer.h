@@ -20,10 +20,6 @@
 
 namespace asm88 {
 
-// Writes all of `bytes` to fd: 0, or the error number once the output failed
-// (EPIPE: a closed pipe).
-int WriteAll(int fd, std::string_view bytes);
-
 // A cell's character as a UTF-8 terminal shows it: the PC's own character set,
 // so that control codes and bytes from 80h on keep one column each.
 void AppendGlyph(std::string& out, std::uint8_t c);

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "platform/screen_renderer.h"
+#include "platform/files.h"
 
 namespace asm88::run88 {
 
